@@ -1,0 +1,83 @@
+// Draws every data file the editor ships with, from the sources beside this file:
+//   vld_assets ASSETS_DIR OUT_DIR [--png]
+// With --png it also writes each screen picture as a PNG (through its palette) for a person
+// to look at.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "assets/exit_screen_source.h"
+#include "assets/font_source.h"
+#include "assets/palettes.h"
+#include "assets/png_writer.h"
+#include "assets/screens.h"
+#include "editor/screen/screen_picture.h"
+#include "platform/scripted_machine.h"
+
+namespace fs = std::filesystem;
+using namespace vld;
+
+namespace {
+
+std::string readText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw AssetError("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw AssetError("cannot write " + path.string());
+}
+
+// Plain text with CR LF line ends, as the printer wants them, ended by byte 26.
+std::vector<uint8_t> dosText(const std::string& text) {
+    std::vector<uint8_t> bytes;
+    for (char ch : text) {
+        if (ch == '\n') bytes.push_back('\r');
+        bytes.push_back(static_cast<uint8_t>(ch));
+    }
+    bytes.push_back(26);
+    return bytes;
+}
+
+using DrawScreen = std::array<uint8_t, 768> (*)(GraphicsKernel&);
+
+void writeScreen(const DriverFile& driver, DrawScreen draw, const fs::path& path, bool png) {
+    ScriptedMachine machine;
+    GraphicsKernel gfx(machine);
+    gfx.openGraphics(driver);
+    std::array<uint8_t, 768> palette = draw(gfx);
+    writeBytes(path, encodeScreenPicture(machine.screen().pixels, palette));
+    if (png) writePng(path.string() + ".png", machine.screen().pixels, palette);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: vld_assets ASSETS_DIR OUT_DIR [--png]\n";
+        return 2;
+    }
+    fs::path sources = argv[1], out = argv[2];
+    bool png = argc > 3 && std::string(argv[3]) == "--png";
+    try {
+        fs::create_directories(out);
+        DriverFile driver{modeStartColours(), parseFontArt(readText(sources / "font8x8.txt"))};
+        writeBytes(out / "VISTERA.002", encodeDriverFile(driver));
+        writeScreen(driver, drawTitleScreen, out / "vld.001", png);
+        writeScreen(driver, drawEditorScreen, out / "vld.002", png);
+        writeBytes(out / "QJ.008", buildExitScreen(readText(sources / "exit_screen.txt")));
+        writeBytes(out / "qj-order.doc", dosText(readText(sources / "qj-order.txt")));
+    } catch (const std::exception& error) {
+        std::cerr << "vld_assets: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "editor/files/printing.h"
+
+#include <cctype>
+#include <string>
+
+#include "editor/files/text_reader.h"
+#include "editor/screen/message_panel.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/screen_layout.h"
+#include "platform/data_files.h"
+
+namespace vld {
+
+namespace {
+
+constexpr uint8_t kFullBlock = 219;
+constexpr int kTitleQuestionX = 120, kTitleQuestionY = 80;
+constexpr int kTitleNoticeX = 196;
+
+// Copies "qj-order.doc" line by line to the printer, each line ended by CR LF, up to the end
+// of the file or its first byte 26. A missing document prints nothing.
+void copyOrderFormToPrinter(Editor& ed) {
+    auto path = findDataFile("qj-order.doc");
+    TextReader document;
+    if (!path || !document.open(*path)) return;
+    std::string job;
+    do {
+        job += document.readText(255);
+        document.skipLine();
+        job += "\r\n";
+    } while (!document.atEnd());
+    document.close();
+    ed.machine.printJob(job);
+}
+
+void drawTitleText(Editor& ed, int x, uint8_t colour, const std::string& text) {
+    hidePointer(ed);
+    ed.gfx.setDrawColour(colour);
+    ed.gfx.drawText(x, kTitleQuestionY, text);
+    showPointer(ed);
+}
+
+}  // namespace
+
+void printOrderForm(Editor& ed) {
+    pressButton(ed, layout::kPrintButton);
+    showMessage(ed, false, 15, "Printer ready?");
+    for (;;) {
+        pollMouse(ed);
+        if (ed.mouse.buttons == 0) continue;
+        if (pointerInside(ed, layout::kNoButton)) {
+            pressButton(ed, layout::kNoButton);
+            showMessage(ed, false, 12, "Aborted.");
+            return;
+        }
+        if (pointerInside(ed, layout::kYesButton)) break;
+    }
+    pressButton(ed, layout::kYesButton);
+    showMessage(ed, false, 10, "Printing ...");
+    copyOrderFormToPrinter(ed);
+    showMessage(ed, false, 8, "OK.");
+}
+
+void printOrderFormAtTitle(Editor& ed) {
+    pressButton(ed, layout::kTitlePrintButton);
+    drawTitleText(ed, kTitleQuestionX, 11, "Do you have a printer, if so, is it ready (Y/N) ?");
+    int answer = 0;
+    while (answer != 'Y' && answer != 'N') {
+        // The mouse is not polled meanwhile: the pointer stands still until the answer.
+        answer = std::toupper(ed.machine.readKey());
+        while (ed.machine.keyWaiting()) answer = std::toupper(ed.machine.readKey());
+    }
+    drawTitleText(ed, kTitleQuestionX, 8, std::string(50, static_cast<char>(kFullBlock)));
+    if (answer == 'Y') {
+        drawTitleText(ed, kTitleNoticeX, 13, "Printing registration form ...");
+        copyOrderFormToPrinter(ed);
+        drawTitleText(ed, kTitleNoticeX, 8, std::string(32, static_cast<char>(kFullBlock)));
+    }
+}
+
+}  // namespace vld

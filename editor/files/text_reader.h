@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/byte_file.h"
+
+namespace vld {
+
+inline constexpr uint8_t kEndOfText = 26;
+
+// The three reads that every text-like file of the editor is read with. They decide what an
+// odd file reads as, so they are part of the formats:
+//   byte read   the next byte whatever it is; at the end of the file 26, consuming nothing
+//   text read   up to N bytes, stopping before a CR or a 26 or at the end (LF is ordinary)
+//   line skip   up to and including the next CR, then one LF if it follows; stops before a
+//               26 and at the end
+class TextReader {
+public:
+    bool open(const std::filesystem::path& path);
+    void close() { file_.close(); }
+
+    uint8_t readByte();
+    std::string readText(size_t maxLength);
+    void skipLine();
+    // At the end of the text: the file is used up or the next byte is 26.
+    bool atEnd();
+
+private:
+    // The next byte without consuming it; nothing at the end of the file.
+    bool peek(uint8_t& byte);
+
+    ByteFile file_;
+    std::array<uint8_t, 4096> buffer_{};
+    size_t position_ = 0;
+    size_t filled_ = 0;
+};
+
+}  // namespace vld

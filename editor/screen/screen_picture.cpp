@@ -1,0 +1,98 @@
+#include "editor/screen/screen_picture.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "editor/shell/editor.h"
+#include "platform/data_files.h"
+
+namespace vld {
+
+namespace {
+
+constexpr size_t kPaletteBytes = 768;
+
+uint8_t readPictureByte(PictureReader& reader) {
+    if (reader.position == kPictureReadBufferSize) {
+        // A short read at the end leaves the rest of the buffer as it was.
+        reader.file.read(reader.buffer);
+        reader.position = 0;
+    }
+    return reader.buffer[reader.position++];
+}
+
+}  // namespace
+
+void openScreenPicture(Editor& ed, std::string_view fileName) {
+    PictureReader& reader = ed.picture;
+    auto path = findDataFile(fileName);
+    if (!path || !reader.file.open(*path)) throw IoError("cannot open " + std::string(fileName));
+    std::array<uint8_t, kPictureHeaderSize> header{};
+    if (reader.file.read(header) != header.size()) throw IoError(std::string(fileName) + " is too short");
+    reader.position = kPictureReadBufferSize;
+}
+
+void closeScreenPicture(Editor& ed) { ed.picture.file.close(); }
+
+void loadPicturePalette(Editor& ed) {
+    ByteFile& file = ed.picture.file;
+    uint64_t size = file.size();
+    if (size < kPaletteBytes + 1) throw IoError("picture file too short for its palette");
+    file.seek(size - kPaletteBytes - 1);
+    std::array<uint8_t, kPaletteBytes + 1> trailer{};
+    if (file.read(trailer) != trailer.size()) throw IoError("picture palette cut short");
+    file.seek(kPictureHeaderSize);
+    for (size_t entry = 0; entry < 256; ++entry) {
+        ed.palette[entry] = {static_cast<uint8_t>(trailer[1 + 3 * entry] >> 2),
+                             static_cast<uint8_t>(trailer[2 + 3 * entry] >> 2),
+                             static_cast<uint8_t>(trailer[3 + 3 * entry] >> 2)};
+    }
+    loadDac(ed);
+}
+
+void drawScreenPicture(Editor& ed) {
+    for (int row = 0; row < kScreenHeight; ++row) {
+        int x = 0;
+        while (x <= kScreenWidth - 1) {
+            uint8_t code = readPictureByte(ed.picture);
+            if (code < 192) {
+                ed.gfx.plotPixel(x, row, code);
+                ++x;
+                continue;
+            }
+            int length = code & 63;
+            ed.gfx.setDrawColour(readPictureByte(ed.picture));
+            // The line's last pixel is painted over by the next code or lies off the screen,
+            // so a run shows exactly its length; a run of 0 shows nothing.
+            if (length > 0) ed.gfx.plotLine(x, row, x + length, row);
+            x += length;
+        }
+    }
+}
+
+std::vector<uint8_t> encodeScreenPicture(std::span<const uint8_t> screenPixels,
+                                         const std::array<uint8_t, 768>& palette8) {
+    std::vector<uint8_t> out(kPictureHeaderSize, 0);
+    const std::string title = "VELDAMOR screen picture 640x480x256";
+    std::copy(title.begin(), title.end(), out.begin());
+    for (int row = 0; row < kScreenHeight; ++row) {
+        const uint8_t* pixels = &screenPixels[static_cast<size_t>(row) * kScreenWidth];
+        int x = 0;
+        while (x < kScreenWidth) {
+            int length = 1;
+            while (x + length < kScreenWidth && length < 63 && pixels[x + length] == pixels[x]) ++length;
+            if (length == 1 && pixels[x] < 192) {
+                out.push_back(pixels[x]);
+            } else {
+                out.push_back(static_cast<uint8_t>(192 | length));
+                out.push_back(pixels[x]);
+            }
+            x += length;
+        }
+    }
+    out.push_back(12);  // marker
+    out.insert(out.end(), palette8.begin(), palette8.end());
+    return out;
+}
+
+}  // namespace vld

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/byte_file.h"
+#include "platform/machine.h"
+
+namespace vld {
+
+struct Editor;
+
+// A full-screen picture file ("vld.001", "vld.002"):
+//   0            157  header, not interpreted
+//   157          ...  pixel codes for 480 rows of 640: a byte below 192 is one pixel, a byte
+//                     of 192 or more a run of (byte AND 63) pixels of the next byte's colour;
+//                     a run never continues onto the next row
+//   size - 769     1  marker, ignored
+//   size - 768   768  palette, 256 entries of red, green, blue in 8-bit values
+inline constexpr size_t kPictureHeaderSize = 157;
+inline constexpr size_t kPictureReadBufferSize = 4096;
+
+struct PictureReader {
+    ByteFile file;
+    std::array<uint8_t, kPictureReadBufferSize> buffer{};
+    size_t position = kPictureReadBufferSize;  // at the end: the buffer is empty
+};
+
+// Opens a data file for decoding; an error that stops it is an IoError.
+void openScreenPicture(Editor& ed, std::string_view fileName);
+void closeScreenPicture(Editor& ed);
+void loadPicturePalette(Editor& ed);
+void drawScreenPicture(Editor& ed);
+
+// The encoder for the same format: the header, the 640 x 480 screen and a palette of 8-bit
+// values. Runs are used where they are shorter and wherever a colour of 192 or more needs one.
+std::vector<uint8_t> encodeScreenPicture(std::span<const uint8_t> screenPixels,
+                                         const std::array<uint8_t, 768>& palette8);
+
+}  // namespace vld

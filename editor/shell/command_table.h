@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "editor/document/editor_state.h"
+#include "editor/shell/screen_layout.h"
+
+namespace vld {
+
+struct Editor;
+
+using Command = void (*)(Editor&);
+
+// When an entry applies: which mouse buttons (0 for any) and which tool (Quit for any).
+struct CommandCondition {
+    uint8_t buttons = 0;
+    ToolCode tool = ToolCode::Quit;
+};
+
+struct CommandEntry {
+    Rect area;
+    CommandCondition condition;
+    // Animated by the main loop before the command runs (the answer buttons and the tools).
+    bool animate = false;
+    Command command = nullptr;
+};
+
+inline constexpr size_t kCommandCount = 52;
+// The screen's clickable areas in the order they are tested; the first that applies runs.
+extern const std::array<CommandEntry, kCommandCount> kCommandTable;
+
+// Runs the command of the first entry that contains the pointer and whose condition holds.
+void dispatchCommand(Editor& ed);
+
+}  // namespace vld

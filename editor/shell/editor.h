@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editor/document/editor_state.h"
+#include "editor/document/icon_set.h"
+#include "editor/screen/graphics_kernel.h"
+#include "editor/screen/mouse_pointer.h"
+#include "editor/screen/palette_effects.h"
+#include "editor/screen/screen_picture.h"
+#include "platform/machine.h"
+
+namespace vld {
+
+// Everything the editor's procedures work on: the machine, the screen services, the document
+// and the editor's state. One per run, so every test starts from a fresh editor.
+struct Editor {
+    explicit Editor(Machine& onMachine, std::vector<std::string> commandLine = {})
+        : machine(onMachine), arguments(std::move(commandLine)), gfx(onMachine) {}
+
+    Machine& machine;
+    std::vector<std::string> arguments;  // the parameters after the program name
+
+    GraphicsKernel gfx;
+    MouseState mouse{};
+    bool mousePresent = false;
+    PointerState pointer{};
+    PointerShape arrowShape = arrowPointerShape();
+    PointerShape fillShape = fillPointerShape();
+    WorkingPalette palette{};
+    PaletteAnimation animation{};
+    PictureReader picture{};
+
+    IconSet icons{};
+    EditorState state{};
+    UndoBuffer undoBuffer{};
+    ClipBuffer clipBuffer{};
+    ScratchMap scratchMap{};
+    std::array<int, kIconCount> zvkIconOrder{};
+    std::mt19937 random{};
+    bool settingsFileMissing = false;  // "vld.ini" could not be read at start-up
+};
+
+}  // namespace vld

@@ -1,0 +1,34 @@
+#include "editor/shell/editor_screen.h"
+
+#include "editor/document/board.h"
+#include "editor/document/palette_panel.h"
+#include "editor/screen/message_panel.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/screen_layout.h"
+#include "editor/tools/select_tool.h"
+
+namespace vld {
+
+void buildEditorScreen(Editor& ed) {
+    pressButton(ed, layout::kTitleStartButton);
+    ed.mouse.buttons = 0;
+    ed.state.lastKey = 255;
+    setUpPointer(ed);
+
+    openScreenPicture(ed, "vld.002");
+    blackOut(ed);
+    drawScreenPicture(ed);
+    drawEmptyBoard(ed);
+    drawStartPalettePanel(ed);
+    loadPicturePalette(ed);
+    closeScreenPicture(ed);
+    showPointer(ed);
+
+    selectTool(ed, "draw");
+    redrawBoard(ed);
+    showMessage(ed, false, 8, "Ok.");
+    if (ed.settingsFileMissing) showMessage(ed, false, 8, "INI missing.");
+    showPointer(ed);
+}
+
+}  // namespace vld

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vld {
+
+struct Editor;
+
+// Reads "vld.ini" from the current directory, if it is there, into the editor's settings:
+// ZVKDIR=, PCXDIR=, SPRAY=, MUSIC= and PRINTER=.
+void readSettings(Editor& ed);
+
+// The number syntax of SPRAY=: leading spaces, an optional sign, decimal digits or "$" and hex
+// digits, nothing behind. Anything else, or a number beyond 32 bits, is 0. Keeps the low 16 bits.
+int16_t settingsInteger(std::string_view text);
+
+}  // namespace vld

@@ -1,0 +1,102 @@
+#include "editor/shell/start_sequence.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "editor/document/document.h"
+#include "editor/screen/message_panel.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/editor_screen.h"
+#include "editor/shell/exit_screen.h"
+#include "editor/shell/program_end.h"
+#include "editor/shell/settings.h"
+#include "editor/shell/startup_checks.h"
+#include "editor/shell/title_screen.h"
+
+namespace vld {
+
+namespace {
+
+// "/O" (or "/o") as the first parameter starts the editor even when graphics fail.
+bool graphicsFailureAllowed(const Editor& ed) {
+    return !ed.arguments.empty() && (ed.arguments[0] == "/O" || ed.arguments[0] == "/o");
+}
+
+void showBanner(Editor& ed) {
+    Console& console = ed.machine.console();
+    console.write("This program requires Microsoft Windows.");
+    delayMs(ed, 900);
+    console.write("   ... NOT !");
+    delayMs(ed, 1100);
+    console.clearScreen();
+}
+
+void setStartValues(Editor& ed) {
+    EditorState& state = ed.state;
+    state.lastKey = ' ';
+    state.currentIcon = 1;
+    state.sprayDensity = 10;
+    state.clipWidth = state.clipHeight = 0;
+    state.clipTransparentColour = 255;
+    state.zvkDirectory = "";
+    state.pcxDirectory = "";
+    state.undoAvailable = false;
+    state.fileName = "<none>";
+    state.musicOn = false;
+}
+
+void startGraphics(Editor& ed) {
+    ed.gfx.openGraphics();
+    if (ed.gfx.graphicsResult() != kGraphicsOk && !graphicsFailureAllowed(ed)) {
+        fatalMessage(ed, "Unable to initialize SuperVGA mode.");
+    }
+}
+
+void runStartSequence(Editor& ed) {
+    detectMouse(ed);
+    ed.machine.setPrinterDevice("");
+    calibrateDelay(ed);
+    checkRequiredFiles(ed);
+    checkHardware(ed);
+    showBanner(ed);
+
+    setStartValues(ed);
+    readSettings(ed);
+    resetIconSet(ed);
+    ed.state.saved = true;
+    ed.random.seed(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+
+    startGraphics(ed);
+    ed.pointer.shape = ed.arrowShape;
+    hideDriverCursor(ed);
+    setUpPointer(ed);
+    setMouseSpeed(ed, 6, 6);
+
+    showTitleScreen(ed);
+    if (runTitleLoop(ed)) {
+        buildEditorScreen(ed);
+        runMainLoop(ed);
+        hidePointer(ed);
+        ed.gfx.clearScreen();
+    }
+}
+
+}  // namespace
+
+[[noreturn]] void fatalMessage(Editor& ed, const char* text) {
+    ed.machine.console().write(std::string(text) + "\n");
+    throw ProgramEnd{0};
+}
+
+int runEditor(Editor& ed) {
+    try {
+        runStartSequence(ed);
+        showExitScreen(ed);
+        return 0;
+    } catch (const ProgramEnd& end) {
+        ed.gfx.closeGraphics();
+        return end.exitCode;
+    }
+}
+
+}  // namespace vld

@@ -1,0 +1,38 @@
+#include "editor/shell/title_screen.h"
+
+#include "editor/files/printing.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/screen_layout.h"
+
+namespace vld {
+
+namespace {
+constexpr uint8_t kEscape = 27;
+}
+
+void showTitleScreen(Editor& ed) {
+    openScreenPicture(ed, "vld.001");
+    loadPicturePalette(ed);
+    blackOut(ed);
+    drawScreenPicture(ed);
+    fadeInTitle(ed);
+    loadPicturePalette(ed);
+    closeScreenPicture(ed);
+    showPointer(ed);
+}
+
+bool runTitleLoop(Editor& ed) {
+    for (;;) {
+        pollMouse(ed);
+        // Closing the window here leaves like Esc: there is nothing to lose yet.
+        if (ed.machine.takeQuitRequest()) return false;
+        if (ed.mouse.buttons == 0 && !ed.machine.keyWaiting()) continue;
+        while (ed.machine.keyWaiting()) ed.state.lastKey = ed.machine.readKey();
+        bool pressed = ed.mouse.buttons != 0;
+        if (pressed && pointerInside(ed, layout::kTitlePrintButton)) printOrderFormAtTitle(ed);
+        if (ed.state.lastKey == kEscape) return false;
+        if (pressed && pointerInside(ed, layout::kTitleStartButton)) return true;
+    }
+}
+
+}  // namespace vld

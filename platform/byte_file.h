@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+
+namespace vld {
+
+// An input/output failure on a file that was opened; the editor reports it instead of going on
+// with half-read data.
+struct IoError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A file opened for reading bytes. Reads past the end are short, not errors; a failing read or
+// seek throws IoError.
+class ByteFile {
+public:
+    ByteFile() = default;
+    ~ByteFile() { close(); }
+    ByteFile(const ByteFile&) = delete;
+    ByteFile& operator=(const ByteFile&) = delete;
+
+    bool open(const std::filesystem::path& path);
+    void close();
+    bool isOpen() const { return file_ != nullptr; }
+
+    // Reads up to buffer.size() bytes; returns how many were read.
+    size_t read(std::span<uint8_t> buffer);
+    void seek(uint64_t offset);
+    uint64_t size();
+
+private:
+    std::FILE* file_ = nullptr;
+    std::filesystem::path path_;
+};
+
+}  // namespace vld

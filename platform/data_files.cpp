@@ -1,0 +1,50 @@
+#include "platform/data_files.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace vld {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> findIgnoringCase(const fs::path& directory, std::string_view name) {
+    std::error_code error;
+    fs::path exact = directory / fs::path(std::string(name));
+    if (fs::is_regular_file(exact, error)) return exact;
+    std::optional<fs::path> found;
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string candidate = entry->path().filename().string();
+        if (candidate.size() == name.size() &&
+            strncasecmp(candidate.c_str(), std::string(name).c_str(), name.size()) == 0 &&
+            entry->is_regular_file(error)) {
+            if (!found || candidate < found->filename().string()) found = entry->path();
+        }
+    }
+    return found;
+}
+
+std::vector<fs::path> dataDirectories() {
+    std::vector<fs::path> directories{fs::path(".")};
+    if (const char* configured = std::getenv("VELDAMOR_DATA_DIR")) directories.emplace_back(configured);
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        fs::path beside = program.parent_path();
+        directories.push_back(beside / "data");                       // the build tree
+        directories.push_back(beside.parent_path() / "share/veldamor");  // an installed program
+    }
+    return directories;
+}
+
+std::optional<fs::path> findDataFile(std::string_view name) {
+    for (const fs::path& directory : dataDirectories()) {
+        if (auto found = findIgnoringCase(directory, name)) return found;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vld

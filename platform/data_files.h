@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vld {
+
+// The file in `directory` whose name equals `name` without regard to case; an exact match wins.
+std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& directory,
+                                                      std::string_view name);
+
+// Where the program's own data files may be: the current directory first, then the data
+// directory beside the installed or built program.
+std::vector<std::filesystem::path> dataDirectories();
+
+// A data file of the program (vld.001, VISTERA.002, ...), found in dataDirectories().
+std::optional<std::filesystem::path> findDataFile(std::string_view name);
+
+}  // namespace vld

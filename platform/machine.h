@@ -1,0 +1,96 @@
+#pragma once
+
+// The machine both programs run on. Terms used throughout:
+//   screen        the 640 x 480 picture the program draws, in colour indices (logical size).
+//   framebuffer   the bytes behind the screen, one colour index per pixel (Framebuffer).
+//   DAC           256 entries of 6-bit red, green, blue that give each index its colour.
+//   retrace tick  the start of a display frame; 60 a second, counted by our own clock.
+//   logical size  640 x 480, the space of screen and mouse coordinates.
+//   window size   the real window in device pixels; the screen is scaled into it by a whole
+//                 factor and letterboxed.
+//   key code      one byte as the program reads it: printable keys as code page 437, Enter 13,
+//                 Backspace 8, Tab 9, Esc 27; an extended key arrives as 0, then its scan code.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/framebuffer.h"
+
+namespace vld {
+
+struct Rgb6 {
+    uint8_t red = 0, green = 0, blue = 0;  // 0..63 each
+    bool operator==(const Rgb6&) const = default;
+};
+using DacTable = std::array<Rgb6, 256>;
+
+// Mouse button bits as the driver reports them.
+inline constexpr uint8_t kLeftButton = 1;
+inline constexpr uint8_t kRightButton = 2;
+
+struct MouseReading {
+    int x = 0;
+    int y = 0;
+    uint8_t buttons = 0;  // bit 0 left, bit 1 right
+};
+
+class Machine {
+public:
+    virtual ~Machine() = default;
+
+    // --- screen and DAC -------------------------------------------------------------------
+    Framebuffer& screen() { return screen_; }
+    // The video check: true when a display can be opened.
+    virtual bool displayAvailable() = 0;
+    // Enters graphics: a window (or its stand-in). False when no display can be had.
+    virtual bool openDisplay() = 0;
+    virtual void closeDisplay() = 0;
+    // Waits for the next retrace tick, then shows the framebuffer through the DAC.
+    virtual void waitRetrace() = 0;
+    // Loads DAC entries first..first+count-1 from the table; seen from the next frame shown.
+    virtual void loadDac(const DacTable& table, int first, int count) = 0;
+    const DacTable& dac() const { return dac_; }
+
+    // --- mouse driver ---------------------------------------------------------------------
+    // Resets the driver; true when a mouse answers.
+    virtual bool resetMouse() = 0;
+    // The system's own cursor stays hidden over the screen: the program draws its pointer.
+    virtual void hideDriverCursor() = 0;
+    // One poll: takes in what happened since the last one, then reports position and buttons.
+    virtual MouseReading readMouse() = 0;
+    // The position and buttons as they stand, without taking in anything new from a script.
+    virtual MouseReading currentMouse() = 0;
+    virtual void setMousePosition(int x, int y) = 0;
+    virtual void setMouseLimits(int x1, int y1, int x2, int y2) = 0;
+    virtual void setMouseSpeed(int horizontal, int vertical) = 0;
+
+    // --- keyboard -------------------------------------------------------------------------
+    virtual bool keyWaiting() = 0;
+    // Reads one key code, waiting for it when none is waiting.
+    virtual uint8_t readKey() = 0;
+
+    // --- speaker and clock ----------------------------------------------------------------
+    virtual void toneOn(int tone_hz) = 0;
+    virtual void toneOff() = 0;
+    virtual uint64_t nowMs() = 0;
+    // Sleeps; never spins.
+    virtual void delayMs(uint32_t delay_ms) = 0;
+
+    // --- devices --------------------------------------------------------------------------
+    virtual Console& console() = 0;
+    // The printer channel: each call is one whole print, its bytes passed on unchanged. By
+    // default a job for the system's print spooler; a device or file named here gets the
+    // bytes appended instead (empty: back to the spooler).
+    virtual void printJob(std::string_view bytes) = 0;
+    virtual void setPrinterDevice(std::string_view path) = 0;
+    // True once after the user asked to close the program (window closed, interrupt).
+    virtual bool takeQuitRequest() = 0;
+
+protected:
+    Framebuffer screen_{};
+    DacTable dac_{};
+};
+
+}  // namespace vld

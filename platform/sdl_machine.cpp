@@ -1,0 +1,367 @@
+#include "platform/sdl_machine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+
+#include "platform/sdl_keys.h"
+#include "platform/sdl_speaker.h"
+
+namespace vld {
+
+namespace {
+
+std::atomic<bool> quitRequested{false};
+
+// While the program polls with nothing to do and nothing to show, a poll sleeps this long at
+// most before it returns, so a waiting loop wakes a few times a second instead of spinning.
+constexpr uint32_t kIdleWaitMs = 50;
+
+}  // namespace
+
+SdlMachine::SdlMachine(Options options)
+    : options_(std::move(options)), speaker_(std::make_unique<SdlSpeaker>()) {
+    startUs_ = nowUs();
+}
+
+SdlMachine::~SdlMachine() {
+    closeDisplay();
+    speaker_.reset();
+    if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+void SdlMachine::requestQuit() { quitRequested.store(true); }
+
+bool SdlMachine::takeQuitRequest() {
+    pumpEvents(0);
+    return quitRequested.exchange(false);
+}
+
+uint64_t SdlMachine::nowUs() const {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+uint64_t SdlMachine::nowMs() { return (nowUs() - startUs_) / 1000; }
+
+uint64_t SdlMachine::nextFrameUs() const {
+    uint64_t frame_us = 1000000 / static_cast<uint64_t>(options_.frames_per_second);
+    uint64_t since = nowUs() - startUs_;
+    return startUs_ + (since / frame_us + 1) * frame_us;
+}
+
+// --- video --------------------------------------------------------------------------------
+
+bool SdlMachine::initVideo() {
+    if (videoTried_) return videoReady_;
+    videoTried_ = true;
+    // With no display SDL would quietly fall back to an invisible offscreen driver; that is no
+    // display for us.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    bool forced = driver && *driver;
+    if (!forced && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+    // A window surface would otherwise go through OpenGL, which costs a lot on machines
+    // without a GPU and buys nothing for a 640 x 480 picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return videoReady_;
+}
+
+bool SdlMachine::displayAvailable() { return initVideo(); }
+
+bool SdlMachine::openDisplay() {
+    if (window_) return true;
+    if (!initVideo()) return false;
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int scale = std::max(1, std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight));
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+    SDL_ShowCursor(SDL_DISABLE);
+    layoutWindow();
+    return true;
+}
+
+void SdlMachine::closeDisplay() {
+    if (shadow_) SDL_FreeSurface(shadow_);
+    shadow_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+void SdlMachine::layoutWindow() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    scale_ = std::max(1, std::min(surface->w / kScreenWidth, surface->h / kScreenHeight));
+    offsetX_ = (surface->w - kScreenWidth * scale_) / 2;
+    offsetY_ = (surface->h - kScreenHeight * scale_) / 2;
+    if (shadow_) SDL_FreeSurface(shadow_);
+    shadow_ = nullptr;
+    if (surface->format->BytesPerPixel != 4) {
+        shadow_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+    }
+    SDL_PixelFormat* format = shadow_ ? shadow_->format : surface->format;
+    for (int entry = 0; entry < 256; ++entry) {
+        const Rgb6& c = dac_[entry];
+        dacPixels_[entry] = SDL_MapRGB(format, static_cast<uint8_t>(c.red * 255 / 63),
+                                       static_cast<uint8_t>(c.green * 255 / 63), static_cast<uint8_t>(c.blue * 255 / 63));
+    }
+    needFullRepaint_ = true;
+}
+
+void SdlMachine::loadDac(const DacTable& table, int first, int count) {
+    for (int entry = first; entry < first + count && entry < 256; ++entry) {
+        if (dac_[entry] == table[entry]) continue;
+        dac_[entry] = table[entry];
+        dacChanged_[entry] = true;
+        anyDacChanged_ = true;
+    }
+    if (!window_) return;
+    SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
+    if (!target) return;
+    for (int entry = 0; entry < 256; ++entry) {
+        if (!dacChanged_[entry]) continue;
+        const Rgb6& c = dac_[entry];
+        dacPixels_[entry] = SDL_MapRGB(target->format, static_cast<uint8_t>(c.red * 255 / 63),
+                                       static_cast<uint8_t>(c.green * 255 / 63), static_cast<uint8_t>(c.blue * 255 / 63));
+    }
+    present(true);
+}
+
+void SdlMachine::waitRetrace() {
+    uint64_t due = nextFrameUs();
+    uint64_t now = nowUs();
+    if (due > now) std::this_thread::sleep_for(std::chrono::microseconds(due - now));
+    pacedSinceLastPoll_ = true;
+    pumpEvents(0);
+    present(true);
+}
+
+void SdlMachine::convertRect(const PixelRect& rect) {
+    SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
+    auto* base = static_cast<uint8_t*>(target->pixels);
+    for (int y = rect.y1; y <= rect.y2; ++y) {
+        const uint8_t* source = screen_.row(y);
+        auto* line = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(offsetY_ + y * scale_) * target->pitch) +
+                     offsetX_ + rect.x1 * scale_;
+        uint32_t* out = line;
+        for (int x = rect.x1; x <= rect.x2; ++x) {
+            uint32_t pixel = dacPixels_[source[x]];
+            for (int repeat = 0; repeat < scale_; ++repeat) *out++ = pixel;
+        }
+        size_t bytes = static_cast<size_t>(rect.x2 - rect.x1 + 1) * scale_ * sizeof(uint32_t);
+        for (int repeat = 1; repeat < scale_; ++repeat) {
+            std::memcpy(reinterpret_cast<uint8_t*>(line) + static_cast<size_t>(repeat) * target->pitch, line, bytes);
+        }
+    }
+}
+
+void SdlMachine::paintBorders() {
+    SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+}
+
+void SdlMachine::present(bool force) {
+    if (!window_) return;
+    if (!force && nowUs() - lastPresentUs_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second)) return;
+    PixelRect changed = screen_.dirty;
+    if (anyDacChanged_) {
+        // Only the pixels of the entries that changed need new colours: a pulsing marker is a
+        // small cell, not the whole screen.
+        for (int y = 0; y < kScreenHeight; ++y) {
+            const uint8_t* row = screen_.row(y);
+            int left = -1, right = -1;
+            for (int x = 0; x < kScreenWidth; ++x) {
+                if (!dacChanged_[row[x]]) continue;
+                if (left < 0) left = x;
+                right = x;
+            }
+            if (left >= 0) changed.include(left, y, right, y);
+        }
+        dacChanged_.fill(false);
+        anyDacChanged_ = false;
+    }
+    if (needFullRepaint_) {
+        paintBorders();
+        changed = {0, 0, kScreenWidth - 1, kScreenHeight - 1};
+    }
+    screen_.dirty = {};
+    if (changed.empty()) return;
+    SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
+    if (!target) return;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    convertRect(changed);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_Rect area{offsetX_ + changed.x1 * scale_, offsetY_ + changed.y1 * scale_,
+                  (changed.x2 - changed.x1 + 1) * scale_, (changed.y2 - changed.y1 + 1) * scale_};
+    if (shadow_) SDL_BlitSurface(shadow_, &area, SDL_GetWindowSurface(window_), &area);
+    if (needFullRepaint_) {
+        SDL_UpdateWindowSurface(window_);
+        needFullRepaint_ = false;
+    } else {
+        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    }
+    lastPresentUs_ = nowUs();
+}
+
+// --- events -------------------------------------------------------------------------------
+
+bool SdlMachine::pumpEvents(uint32_t wait_ms) {
+    if (!videoReady_) {
+        if (wait_ms) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+        return false;
+    }
+    SDL_Event event;
+    bool any = false;
+    if (wait_ms > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms))) {
+        handleEvent(event);
+        any = true;
+    }
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event);
+        any = true;
+    }
+    return any;
+}
+
+void SdlMachine::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            requestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                layoutWindow();
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            mapPointer(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            uint8_t bit = event.button.button == SDL_BUTTON_LEFT    ? kLeftButton
+                          : event.button.button == SDL_BUTTON_RIGHT ? kRightButton
+                                                                    : 0;
+            if (event.type == SDL_MOUSEBUTTONDOWN) mouse_.buttons |= bit;
+            else mouse_.buttons &= static_cast<uint8_t>(~bit);
+            mapPointer(event.button.x, event.button.y);
+            break;
+        }
+        case SDL_KEYDOWN:
+            handleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            for (uint8_t code : utf8ToCp437(event.text.text)) keys_.push_back(code);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlMachine::handleKey(const SDL_KeyboardEvent& key) {
+    if ((key.keysym.mod & KMOD_ALT) && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER)) {
+        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;  // Alt+Enter is the window's, not a key for the program
+    }
+    for (uint8_t code : pcKeyCodes(key.keysym)) keys_.push_back(code);
+}
+
+void SdlMachine::mapPointer(int windowX, int windowY) {
+    mouse_.x = (windowX - offsetX_) / scale_;
+    mouse_.y = (windowY - offsetY_) / scale_;
+    clampPointer();
+}
+
+void SdlMachine::clampPointer() {
+    mouse_.x = std::clamp(mouse_.x, limits_.x1, limits_.x2);
+    mouse_.y = std::clamp(mouse_.y, limits_.y1, limits_.y2);
+}
+
+// --- mouse --------------------------------------------------------------------------------
+
+bool SdlMachine::resetMouse() {
+    // Every desktop session that can show the window has a pointer.
+    return initVideo();
+}
+
+void SdlMachine::hideDriverCursor() {
+    if (videoReady_) SDL_ShowCursor(SDL_DISABLE);
+}
+
+MouseReading SdlMachine::readMouse() {
+    bool paced = std::exchange(pacedSinceLastPoll_, false);
+    if (!pumpEvents(0) && !paced) {
+        // Nothing new: sleep until an event arrives or, when something waits to be shown, the
+        // next frame is due.
+        uint32_t wait_ms = kIdleWaitMs;
+        if (!screen_.dirty.empty() || anyDacChanged_) {
+            wait_ms = static_cast<uint32_t>(std::max<uint64_t>(1, (nextFrameUs() - nowUs()) / 1000));
+        }
+        pumpEvents(wait_ms);
+    }
+    present(false);
+    return mouse_;
+}
+
+MouseReading SdlMachine::currentMouse() {
+    pumpEvents(0);
+    return mouse_;
+}
+
+void SdlMachine::setMousePosition(int x, int y) {
+    mouse_.x = x;
+    mouse_.y = y;
+    clampPointer();
+    if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) {
+        SDL_WarpMouseInWindow(window_, offsetX_ + mouse_.x * scale_ + scale_ / 2, offsetY_ + mouse_.y * scale_ + scale_ / 2);
+    }
+}
+
+void SdlMachine::setMouseLimits(int x1, int y1, int x2, int y2) {
+    limits_ = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    clampPointer();
+}
+
+// --- keyboard -----------------------------------------------------------------------------
+
+bool SdlMachine::keyWaiting() {
+    if (keys_.empty()) pumpEvents(0);
+    return !keys_.empty();
+}
+
+uint8_t SdlMachine::readKey() {
+    while (keys_.empty()) {
+        pumpEvents(kIdleWaitMs);
+        present(false);
+    }
+    uint8_t key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+// --- speaker and clock --------------------------------------------------------------------
+
+void SdlMachine::toneOn(int tone_hz) { speaker_->toneOn(tone_hz); }
+
+void SdlMachine::toneOff() { speaker_->toneOff(); }
+
+void SdlMachine::delayMs(uint32_t delay_ms) {
+    // Sleeps to a deadline in frame-sized slices, keeping the window alive meanwhile.
+    uint64_t deadline = nowUs() + static_cast<uint64_t>(delay_ms) * 1000;
+    for (uint64_t now = nowUs(); now < deadline; now = nowUs()) {
+        uint64_t slice = std::min<uint64_t>(deadline - now, 16000);
+        std::this_thread::sleep_for(std::chrono::microseconds(slice));
+        pumpEvents(0);
+        present(false);
+    }
+}
+
+}  // namespace vld

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/machine.h"
+#include "platform/print_spooler.h"
+#include "platform/terminal_console.h"
+
+namespace vld {
+
+class SdlSpeaker;
+
+// The machine on a real desktop: an SDL2 window that shows the framebuffer through the DAC,
+// the SDL mouse and keyboard, a square-wave speaker and the terminal as text console.
+//
+// Showing is cheap by design: only the changed rectangle of the framebuffer is converted and
+// pushed to the window surface, a DAC change repaints only the pixels of the changed entries,
+// and nothing is presented while nothing changes. A poll that finds no new input sleeps until
+// the next event or frame, so no waiting loop of the program spins a core.
+class SdlMachine : public Machine {
+public:
+    struct Options {
+        std::string title = "VELDAMOR";
+        int frames_per_second = 60;
+    };
+
+    explicit SdlMachine(Options options);
+    ~SdlMachine() override;
+
+    bool displayAvailable() override;
+    bool openDisplay() override;
+    void closeDisplay() override;
+    void waitRetrace() override;
+    void loadDac(const DacTable& table, int first, int count) override;
+
+    bool resetMouse() override;
+    void hideDriverCursor() override;
+    MouseReading readMouse() override;
+    MouseReading currentMouse() override;
+    void setMousePosition(int x, int y) override;
+    void setMouseLimits(int x1, int y1, int x2, int y2) override;
+    void setMouseSpeed(int, int) override {}  // the desktop's own pointer speed applies
+
+    bool keyWaiting() override;
+    uint8_t readKey() override;
+
+    void toneOn(int tone_hz) override;
+    void toneOff() override;
+    uint64_t nowMs() override;
+    void delayMs(uint32_t delay_ms) override;
+
+    Console& console() override { return console_; }
+    void printJob(std::string_view bytes) override { spooler_.print(bytes); }
+    void setPrinterDevice(std::string_view path) override { spooler_.setDevice(path); }
+    bool takeQuitRequest() override;
+
+    // Asks the program to close, as the window's close button does; safe from a signal handler.
+    static void requestQuit();
+
+private:
+    bool initVideo();
+    // Takes in pending events; with `wait_ms` > 0 first waits that long for one to come.
+    // Returns whether anything was taken in.
+    bool pumpEvents(uint32_t wait_ms);
+    void handleEvent(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& key);
+    void mapPointer(int windowX, int windowY);
+    void clampPointer();
+    void layoutWindow();
+    // Shows what changed when a frame is due (or at once with `force`).
+    void present(bool force);
+    void convertRect(const PixelRect& rect);
+    void paintBorders();
+    uint64_t nowUs() const;
+    uint64_t nextFrameUs() const;
+
+    Options options_;
+    TerminalConsole console_;
+    PrintSpooler spooler_;
+    std::unique_ptr<SdlSpeaker> speaker_;
+
+    bool videoReady_ = false;
+    bool videoTried_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* shadow_ = nullptr;  // 32-bit stand-in when the window surface is not 32-bit
+    int scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    bool needFullRepaint_ = true;
+
+    std::array<uint32_t, 256> dacPixels_{};  // the DAC as pixel values of the surface
+    std::array<bool, 256> dacChanged_{};
+    bool anyDacChanged_ = false;
+
+    uint64_t startUs_ = 0;
+    uint64_t lastPresentUs_ = 0;
+    bool pacedSinceLastPoll_ = false;
+
+    MouseReading mouse_{};
+    PixelRect limits_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+    std::deque<uint8_t> keys_;
+    bool altDown_ = false;
+};
+
+}  // namespace vld

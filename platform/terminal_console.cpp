@@ -1,0 +1,121 @@
+#include "platform/terminal_console.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include "platform/cp437.h"
+
+namespace vld {
+
+namespace {
+// PC colour numbers (blue = 1, red = 4) to ANSI ones (red = 1, blue = 4).
+constexpr std::array<int, 8> kAnsiOfPcColour = {0, 4, 2, 6, 1, 5, 3, 7};
+}  // namespace
+
+TerminalConsole::TerminalConsole()
+    : ansi_(isatty(STDOUT_FILENO) == 1), keyboardIsTerminal_(isatty(STDIN_FILENO) == 1) {}
+
+TerminalConsole::~TerminalConsole() {
+    if (ansi_) emit("\x1b[0m");
+    std::fflush(stdout);
+}
+
+void TerminalConsole::emit(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+std::string TerminalConsole::colourSequence(uint8_t attribute) const {
+    int foreground = attribute & 0x0F;
+    int background = (attribute >> 4) & 0x0F;
+    int fgCode = (foreground < 8 ? 30 : 90) + kAnsiOfPcColour[foreground & 7];
+    int bgCode = (background < 8 ? 40 : 100) + kAnsiOfPcColour[background & 7];
+    return "\x1b[0;" + std::to_string(fgCode) + ";" + std::to_string(bgCode) + "m";
+}
+
+void TerminalConsole::write(std::string_view cp437Text) {
+    if (cp437Text.empty()) return;
+    emit(ansi_ ? cp437ToUtf8(cp437Text) : std::string(cp437Text));
+    atLineStart_ = cp437Text.back() == '\n';
+}
+
+void TerminalConsole::setColours(uint8_t foreground, uint8_t background) {
+    if (ansi_) emit(colourSequence(static_cast<uint8_t>((background << 4) | (foreground & 0x0F))));
+}
+
+void TerminalConsole::moveCursor(int column, int row) {
+    if (ansi_) {
+        emit("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+    } else if (!atLineStart_) {
+        write("\n");
+    }
+}
+
+void TerminalConsole::clearScreen() {
+    if (ansi_) emit("\x1b[2J\x1b[H");
+    cells_.fill(Cell{});
+}
+
+void TerminalConsole::clearToEndOfLine() {
+    if (ansi_) emit("\x1b[K");
+}
+
+void TerminalConsole::putCell(int column, int row, uint8_t character, uint8_t attribute) {
+    if (column < 1 || column > kConsoleColumns || row < 1 || row > kConsoleRows) return;
+    cells_[(row - 1) * kConsoleColumns + column - 1] = Cell{character, attribute};
+    rowTouched_[row - 1] = true;
+}
+
+void TerminalConsole::flushCells() {
+    std::string out;
+    for (int row = 1; row <= kConsoleRows; ++row) {
+        if (!rowTouched_[row - 1]) continue;
+        const Cell* line = &cells_[(row - 1) * kConsoleColumns];
+        if (ansi_) {
+            out += "\x1b[" + std::to_string(row) + ";1H";
+            int shown = -1;
+            for (int column = 0; column < kConsoleColumns; ++column) {
+                if (line[column].attribute != shown) {
+                    shown = line[column].attribute;
+                    out += colourSequence(line[column].attribute);
+                }
+                appendUtf8(out, cp437ToUnicode(line[column].character));
+            }
+        } else {
+            std::string text;
+            for (int column = 0; column < kConsoleColumns; ++column) {
+                text.push_back(static_cast<char>(line[column].character));
+            }
+            text.erase(text.find_last_not_of(' ') + 1);
+            out += text + "\n";
+        }
+        rowTouched_[row - 1] = false;
+    }
+    if (ansi_) out += "\x1b[0m";
+    emit(out);
+    atLineStart_ = !ansi_;
+}
+
+std::optional<uint8_t> TerminalConsole::readKey() {
+    std::fflush(stdout);
+    termios saved{};
+    bool raw = keyboardIsTerminal_ && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (raw) {
+        termios keyAtATime = saved;
+        keyAtATime.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        keyAtATime.c_cc[VMIN] = 1;
+        keyAtATime.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &keyAtATime);
+    }
+    unsigned char key = 0;
+    ssize_t got = ::read(STDIN_FILENO, &key, 1);
+    if (raw) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    if (got != 1) return std::nullopt;
+    return key == '\n' ? uint8_t{13} : key;
+}
+
+void TerminalConsole::flushKeys() {
+    if (keyboardIsTerminal_) tcflush(STDIN_FILENO, TCIFLUSH);
+}
+
+}  // namespace vld

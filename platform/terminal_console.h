@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "platform/console.h"
+
+namespace vld {
+
+// The terminal the program was started from. On a terminal it draws with ANSI sequences and
+// writes code page 437 as UTF-8; when the output is a file or pipe it writes the same text
+// plainly, without colours or cursor moves.
+class TerminalConsole : public Console {
+public:
+    TerminalConsole();
+    ~TerminalConsole() override;
+
+    void write(std::string_view cp437Text) override;
+    void setColours(uint8_t foreground, uint8_t background) override;
+    void moveCursor(int column, int row) override;
+    void clearScreen() override;
+    void clearToEndOfLine() override;
+    void putCell(int column, int row, uint8_t character, uint8_t attribute) override;
+    void flushCells() override;
+    std::optional<uint8_t> readKey() override;
+    void flushKeys() override;
+
+private:
+    struct Cell {
+        uint8_t character = ' ';
+        uint8_t attribute = 7;
+    };
+    void emit(const std::string& text);
+    std::string colourSequence(uint8_t attribute) const;
+
+    bool ansi_ = false;
+    bool keyboardIsTerminal_ = false;
+    bool atLineStart_ = true;
+    std::array<Cell, kConsoleColumns * kConsoleRows> cells_{};
+    std::array<bool, kConsoleRows> rowTouched_{};
+};
+
+}  // namespace vld
