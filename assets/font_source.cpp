@@ -20,11 +20,13 @@ Font parseFontArt(const std::string& art) {
         if (line.empty() || line[0] == '#') continue;
         if (line.rfind("== ", 0) != 0) fail("expected a block header '== N'");
         int first = std::stoi(line.substr(3));
-        if (first < 0 || first > 248 || first % 8 != 0) fail("a block starts at a multiple of 8 below 256");
+        if (first < 0 || first > 248 || first % 8 != 0)
+            fail("a block starts at a multiple of 8 below 256");
         for (int row = 0; row < 8; ++row) {
             if (!std::getline(lines, line)) fail("block cut short");
             ++lineNumber;
-            if (line.size() != 71) fail("a glyph row line holds eight rows of 8 separated by spaces");
+            if (line.size() != 71)
+                fail("a glyph row line holds eight rows of 8 separated by spaces");
             for (int glyph = 0; glyph < 8; ++glyph) {
                 uint8_t bits = 0;
                 for (int column = 0; column < 8; ++column) {

@@ -13,10 +13,22 @@ struct Rgb8 {
 };
 
 // The 16 standard colours of the PC: 1 blue, 7 light grey, 8 dark grey, 9..15 the light ones.
-constexpr std::array<Rgb8, 16> kStandard = {{{0, 0, 0},      {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
-                                              {170, 0, 0},    {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
-                                              {85, 85, 85},   {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
-                                              {255, 85, 85},  {255, 85, 255}, {255, 255, 85}, {255, 255, 255}}};
+constexpr std::array<Rgb8, 16> kStandard = {{{0, 0, 0},
+                                             {0, 0, 170},
+                                             {0, 170, 0},
+                                             {0, 170, 170},
+                                             {170, 0, 0},
+                                             {170, 0, 170},
+                                             {170, 85, 0},
+                                             {170, 170, 170},
+                                             {85, 85, 85},
+                                             {85, 85, 255},
+                                             {85, 255, 85},
+                                             {85, 255, 255},
+                                             {255, 85, 85},
+                                             {255, 85, 255},
+                                             {255, 255, 85},
+                                             {255, 255, 255}}};
 
 // A ramp of 16 shades from dark through a middle colour to light.
 struct Ramp {
@@ -26,19 +38,19 @@ struct Ramp {
 // Thirteen ramps fill entries 16..223, dark to light: what slot symbols are drawn with.
 // The first is the cool grey that holds the background colour 24 at its middle.
 constexpr std::array<Ramp, 13> kRamps = {{
-    {{14, 16, 20}, {112, 120, 132}, {236, 240, 246}},   // 16 cool greys (24: background)
-    {{48, 4, 8}, {200, 24, 32}, {255, 190, 190}},       // 32 reds (cherries)
-    {{60, 20, 0}, {236, 110, 16}, {255, 214, 160}},     // 48 oranges
-    {{64, 48, 0}, {240, 204, 24}, {255, 250, 190}},     // 64 yellows (lemons, bells)
-    {{4, 40, 8}, {40, 170, 48}, {200, 255, 190}},       // 80 greens (leaves, melons)
-    {{0, 40, 44}, {20, 160, 168}, {190, 250, 250}},     // 96 teals
-    {{4, 12, 56}, {40, 90, 220}, {196, 214, 255}},      // 112 blues
-    {{28, 6, 48}, {132, 48, 196}, {226, 200, 255}},     // 128 purples (plums, grapes)
-    {{52, 4, 32}, {214, 48, 140}, {255, 200, 232}},     // 144 pinks
-    {{32, 16, 6}, {136, 80, 36}, {232, 200, 160}},      // 160 browns (bars, wood)
-    {{72, 40, 24}, {212, 150, 112}, {255, 232, 214}},   // 176 skin tones
-    {{56, 36, 0}, {212, 160, 32}, {255, 240, 170}},     // 192 golds (coins, sevens)
-    {{20, 18, 14}, {128, 120, 108}, {242, 238, 228}},   // 208 warm greys
+    {{14, 16, 20}, {112, 120, 132}, {236, 240, 246}},  // 16 cool greys (24: background)
+    {{48, 4, 8}, {200, 24, 32}, {255, 190, 190}},      // 32 reds (cherries)
+    {{60, 20, 0}, {236, 110, 16}, {255, 214, 160}},    // 48 oranges
+    {{64, 48, 0}, {240, 204, 24}, {255, 250, 190}},    // 64 yellows (lemons, bells)
+    {{4, 40, 8}, {40, 170, 48}, {200, 255, 190}},      // 80 greens (leaves, melons)
+    {{0, 40, 44}, {20, 160, 168}, {190, 250, 250}},    // 96 teals
+    {{4, 12, 56}, {40, 90, 220}, {196, 214, 255}},     // 112 blues
+    {{28, 6, 48}, {132, 48, 196}, {226, 200, 255}},    // 128 purples (plums, grapes)
+    {{52, 4, 32}, {214, 48, 140}, {255, 200, 232}},    // 144 pinks
+    {{32, 16, 6}, {136, 80, 36}, {232, 200, 160}},     // 160 browns (bars, wood)
+    {{72, 40, 24}, {212, 150, 112}, {255, 232, 214}},  // 176 skin tones
+    {{56, 36, 0}, {212, 160, 32}, {255, 240, 170}},    // 192 golds (coins, sevens)
+    {{20, 18, 14}, {128, 120, 108}, {242, 238, 228}},  // 208 warm greys
 }};
 
 Rgb8 mix(const Rgb8& from, const Rgb8& to, double t) {
@@ -58,7 +70,8 @@ DacTable modeStartColours() {
     DacTable colours{};
     auto six = [](int value) { return static_cast<uint8_t>(value * 63 / 255); };
     for (int entry = 0; entry < 16; ++entry) {
-        colours[entry] = {six(kStandard[entry].red), six(kStandard[entry].green), six(kStandard[entry].blue)};
+        colours[entry] = {six(kStandard[entry].red), six(kStandard[entry].green),
+                          six(kStandard[entry].blue)};
     }
     for (int entry = 16; entry < 32; ++entry) {
         auto grey = static_cast<uint8_t>((entry - 16) * 63 / 15);
@@ -67,7 +80,8 @@ DacTable modeStartColours() {
     // A 6 x 6 x 6 colour cube; 248..255 stay black, so colour 255 shows black unless loaded.
     for (int entry = 32; entry < 248; ++entry) {
         int cube = entry - 32;
-        colours[entry] = {static_cast<uint8_t>(cube / 36 * 63 / 5), static_cast<uint8_t>(cube / 6 % 6 * 63 / 5),
+        colours[entry] = {static_cast<uint8_t>(cube / 36 * 63 / 5),
+                          static_cast<uint8_t>(cube / 6 % 6 * 63 / 5),
                           static_cast<uint8_t>(cube % 6 * 63 / 5)};
     }
     return colours;
@@ -75,11 +89,13 @@ DacTable modeStartColours() {
 
 std::array<uint8_t, 768> editorPalette() {
     std::array<uint8_t, 768> palette{};
-    for (int entry = 0; entry < 16; ++entry) put(palette, entry, kStandard[entry]);
+    for (int entry = 0; entry < 16; ++entry)
+        put(palette, entry, kStandard[entry]);
     for (size_t ramp = 0; ramp < kRamps.size(); ++ramp) {
         for (int shade = 0; shade < 16; ++shade) {
             const Ramp& r = kRamps[ramp];
-            Rgb8 colour = shade <= 8 ? mix(r.dark, r.middle, shade / 8.0) : mix(r.middle, r.light, (shade - 8) / 7.0);
+            Rgb8 colour = shade <= 8 ? mix(r.dark, r.middle, shade / 8.0)
+                                     : mix(r.middle, r.light, (shade - 8) / 7.0);
             put(palette, 16 + 16 * static_cast<int>(ramp) + shade, colour);
         }
     }

@@ -13,7 +13,8 @@ namespace {
 uint32_t crc32(const uint8_t* data, size_t length, uint32_t crc = 0xFFFFFFFFu) {
     for (size_t i = 0; i < length; ++i) {
         crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return crc;
 }
@@ -28,7 +29,8 @@ uint32_t adler32(const std::vector<uint8_t>& data) {
 }
 
 void putBig(std::vector<uint8_t>& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
 void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
@@ -41,7 +43,8 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 }  // namespace
 
-void writePng(const std::string& path, std::span<const uint8_t> pixels, const std::array<uint8_t, 768>& palette) {
+void writePng(const std::string& path, std::span<const uint8_t> pixels,
+              const std::array<uint8_t, 768>& palette) {
     std::vector<uint8_t> raw;
     for (int y = 0; y < kScreenHeight; ++y) {
         raw.push_back(0);  // no filter
@@ -59,7 +62,8 @@ void writePng(const std::string& path, std::span<const uint8_t> pixels, const st
         zlib.push_back(static_cast<uint8_t>(length >> 8));
         zlib.push_back(static_cast<uint8_t>(~length));
         zlib.push_back(static_cast<uint8_t>(~length >> 8));
-        zlib.insert(zlib.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + length));
+        zlib.insert(zlib.end(), raw.begin() + static_cast<long>(at),
+                    raw.begin() + static_cast<long>(at + length));
     }
     putBig(zlib, adler32(raw));
 

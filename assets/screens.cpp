@@ -20,7 +20,8 @@ void outline(GraphicsKernel& gfx, const Rect& r, uint8_t colour) {
     gfx.drawRectangle(r.x1, r.y1, r.x2, r.y2);
 }
 
-void centredText(GraphicsKernel& gfx, const Rect& r, std::string_view text, uint8_t colour, int size = 1) {
+void centredText(GraphicsKernel& gfx, const Rect& r, std::string_view text, uint8_t colour,
+                 int size = 1) {
     gfx.setTextSize(TextDirection::Horizontal, size);
     int width = static_cast<int>(text.size()) * 8 * size;
     gfx.setDrawColour(colour);
@@ -50,25 +51,44 @@ struct ButtonFace {
 };
 
 constexpr ButtonFace kFaces[] = {
-    {layout::kLoadButton, "Load"},        {layout::kSaveButton, "Save"},
-    {layout::kDirButton, "Dir"},          {layout::kClearPanelButton, "Clr"},
-    {layout::kDrawTool, "Drw"},           {layout::kLineTool, "Lin"},
-    {layout::kBoxTool, "Box"},            {layout::kBlockTool, "Blk"},
-    {layout::kCircleTool, "Cir"},         {layout::kWholeTool, "Dsc"},
-    {layout::kFillTool, "Fil"},           {layout::kShiftLeftRightButton, "<>"},
-    {layout::kShiftUpDownButton, "^v"},   {layout::kSprayButton, "Spr"},
-    {layout::kFlipTopBottomButton, "FlV"}, {layout::kFlipLeftRightButton, "FlH"},
-    {layout::kRotateButton, "Rot"},       {layout::kSwapIconsButton, "SwI"},
-    {layout::kSwapColourButton, "SwC"},   {layout::kRowsButton, "Row"},
-    {layout::kCopyButton, "Cpy"},         {layout::kPasteButton, "Pst"},
-    {layout::kColumnsButton, "Col"},      {layout::kDescriptionButton, "Dsc"},
-    {layout::kStampButton, "Chr"},        {layout::kCheckerButton, "Chk"},
-    {layout::kZvkButton, "ZVK"},          {layout::kPcxButton, "PCX"},
-    {layout::kZapButton, "Zap"},          {layout::kNukeButton, "Nuk"},
-    {layout::kUndoButton, "Und"},         {layout::kPrintButton, "Prn"},
-    {layout::kPickColourButton, "Clr"},   {layout::kQuitButton, "Qut"},
-    {layout::kYesButton, "Y"},            {layout::kNoButton, "N"},
-    {layout::kIconSwitchButton, "<>"},    {layout::kPalettePageButton, "<>"},
+    {layout::kLoadButton, "Load"},
+    {layout::kSaveButton, "Save"},
+    {layout::kDirButton, "Dir"},
+    {layout::kClearPanelButton, "Clr"},
+    {layout::kDrawTool, "Drw"},
+    {layout::kLineTool, "Lin"},
+    {layout::kBoxTool, "Box"},
+    {layout::kBlockTool, "Blk"},
+    {layout::kCircleTool, "Cir"},
+    {layout::kWholeTool, "Dsc"},
+    {layout::kFillTool, "Fil"},
+    {layout::kShiftLeftRightButton, "<>"},
+    {layout::kShiftUpDownButton, "^v"},
+    {layout::kSprayButton, "Spr"},
+    {layout::kFlipTopBottomButton, "FlV"},
+    {layout::kFlipLeftRightButton, "FlH"},
+    {layout::kRotateButton, "Rot"},
+    {layout::kSwapIconsButton, "SwI"},
+    {layout::kSwapColourButton, "SwC"},
+    {layout::kRowsButton, "Row"},
+    {layout::kCopyButton, "Cpy"},
+    {layout::kPasteButton, "Pst"},
+    {layout::kColumnsButton, "Col"},
+    {layout::kDescriptionButton, "Dsc"},
+    {layout::kStampButton, "Chr"},
+    {layout::kCheckerButton, "Chk"},
+    {layout::kZvkButton, "ZVK"},
+    {layout::kPcxButton, "PCX"},
+    {layout::kZapButton, "Zap"},
+    {layout::kNukeButton, "Nuk"},
+    {layout::kUndoButton, "Und"},
+    {layout::kPrintButton, "Prn"},
+    {layout::kPickColourButton, "Clr"},
+    {layout::kQuitButton, "Qut"},
+    {layout::kYesButton, "Y"},
+    {layout::kNoButton, "N"},
+    {layout::kIconSwitchButton, "<>"},
+    {layout::kPalettePageButton, "<>"},
 };
 
 void drawSwatchGrid(GraphicsKernel& gfx) {
@@ -96,7 +116,8 @@ std::array<uint8_t, 768> drawEditorScreen(GraphicsKernel& gfx) {
     gfx.setSolidFill(ui::kScreenBackground);
     gfx.fillBar(0, 0, kScreenWidth - 1, kScreenHeight - 1);
     bar(gfx, layout::kBoard, kBackgroundColour);
-    for (const ButtonFace& face : kFaces) raisedButton(gfx, face.area, face.label);
+    for (const ButtonFace& face : kFaces)
+        raisedButton(gfx, face.area, face.label);
     bar(gfx, layout::kMessagePanel, 0);
     bar(gfx, layout::kCurrentFileButton, ui::kButtonFace);
     outline(gfx, layout::kCurrentFileButton, ui::kButtonEdge);

@@ -17,7 +17,7 @@ struct IoError : std::runtime_error {
 // A file opened for reading bytes. Reads past the end are short, not errors; a failing read or
 // seek throws IoError.
 class ByteFile {
-public:
+  public:
     ByteFile() = default;
     ~ByteFile() { close(); }
     ByteFile(const ByteFile&) = delete;
@@ -32,7 +32,7 @@ public:
     void seek(uint64_t offset);
     uint64_t size();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
 };

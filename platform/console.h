@@ -13,7 +13,7 @@ inline constexpr int kConsoleRows = 25;
 // character with a colour attribute (low nibble foreground, high nibble background).
 // Columns and rows count from 1, as on the PC text screen.
 class Console {
-public:
+  public:
     virtual ~Console() = default;
 
     // Text written at the cursor in the current colours; "\n" ends a line.

@@ -29,12 +29,16 @@ std::optional<fs::path> findIgnoringCase(const fs::path& directory, std::string_
 
 std::vector<fs::path> dataDirectories() {
     std::vector<fs::path> directories{fs::path(".")};
-    if (const char* configured = std::getenv("VELDAMOR_DATA_DIR")) directories.emplace_back(configured);
+    // A data directory named in the environment replaces the ones beside the program.
+    if (const char* configured = std::getenv("VELDAMOR_DATA_DIR"); configured && *configured) {
+        directories.emplace_back(configured);
+        return directories;
+    }
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
         fs::path beside = program.parent_path();
-        directories.push_back(beside / "data");                       // the build tree
+        directories.push_back(beside / "data");                          // the build tree
         directories.push_back(beside.parent_path() / "share/veldamor");  // an installed program
     }
     return directories;

@@ -12,7 +12,7 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
                                                       std::string_view name);
 
 // Where the program's own data files may be: the current directory first, then the data
-// directory beside the installed or built program.
+// directory beside the installed or built program, or the one VELDAMOR_DATA_DIR names.
 std::vector<std::filesystem::path> dataDirectories();
 
 // A data file of the program (vld.001, VISTERA.002, ...), found in dataDirectories().

@@ -37,7 +37,7 @@ struct MouseReading {
 };
 
 class Machine {
-public:
+  public:
     virtual ~Machine() = default;
 
     // --- screen and DAC -------------------------------------------------------------------
@@ -88,7 +88,7 @@ public:
     // True once after the user asked to close the program (window closed, interrupt).
     virtual bool takeQuitRequest() = 0;
 
-protected:
+  protected:
     Framebuffer screen_{};
     DacTable dac_{};
 };

@@ -9,11 +9,11 @@ namespace vld {
 // without a shell, the job on its standard input), or appended to a device or file when one
 // is named. A spooler that is missing or fails loses the print, never the program.
 class PrintSpooler {
-public:
+  public:
     void setDevice(std::string_view path) { device_ = path; }
     void print(std::string_view job);
 
-private:
+  private:
     void appendToDevice(std::string_view job);
     void sendToSpooler(std::string_view job);
 

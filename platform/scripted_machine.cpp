@@ -90,7 +90,8 @@ void ScriptedMachine::apply(const ScriptStep& step) {
             mouse_.buttons = step.buttons;
             break;
         case ScriptStep::Kind::Keys:
-            for (char key : step.keys) keys_.push_back(static_cast<uint8_t>(key));
+            for (char key : step.keys)
+                keys_.push_back(static_cast<uint8_t>(key));
             break;
         case ScriptStep::Kind::Idle:
             break;
@@ -117,7 +118,8 @@ void ScriptedMachine::waitRetrace() {
 }
 
 void ScriptedMachine::loadDac(const DacTable& table, int first, int count) {
-    for (int entry = first; entry < first + count && entry < 256; ++entry) dac_[entry] = table[entry];
+    for (int entry = first; entry < first + count && entry < 256; ++entry)
+        dac_[entry] = table[entry];
 }
 
 // --- mouse --------------------------------------------------------------------------------
@@ -165,7 +167,8 @@ bool ScriptedMachine::keyWaiting() {
 
 uint8_t ScriptedMachine::readKey() {
     while (keys_.empty()) {
-        if (script_.empty()) throw ScriptEnded("the program waits for a key after the script ended");
+        if (script_.empty())
+            throw ScriptEnded("the program waits for a key after the script ended");
         apply(script_.front());
         script_.pop_front();
     }

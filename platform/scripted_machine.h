@@ -33,7 +33,7 @@ struct ScriptStep {
 
 // A console that keeps its 80 x 25 cells and a transcript of everything written.
 class ScriptedConsole : public Console {
-public:
+  public:
     struct Cell {
         uint8_t character = ' ';
         uint8_t attribute = 7;
@@ -49,7 +49,9 @@ public:
     std::optional<uint8_t> readKey() override;
     void flushKeys() override { keys.clear(); }
 
-    const Cell& cell(int column, int row) const { return cells_[(row - 1) * kConsoleColumns + column - 1]; }
+    const Cell& cell(int column, int row) const {
+        return cells_[(row - 1) * kConsoleColumns + column - 1];
+    }
     std::string rowText(int row) const;
 
     std::string transcript;  // every byte written, in order
@@ -57,14 +59,14 @@ public:
     int cursorColumn = 1, cursorRow = 1;
     uint8_t attribute = 7;
 
-private:
+  private:
     std::array<Cell, kConsoleColumns * kConsoleRows> cells_{};
 };
 
 // The machine in memory, for tests, benchmarks and fuzzing: input comes from a script, time
 // from a virtual clock advanced by delays and retraces, and every output is kept.
 class ScriptedMachine : public Machine {
-public:
+  public:
     struct Tone {
         uint64_t at_ms;
         int tone_hz;  // 0 for tone off
@@ -75,6 +77,8 @@ public:
     ScriptedMachine& press(uint8_t buttons) { return then(ScriptStep::press(buttons)); }
     ScriptedMachine& release() { return then(ScriptStep::release()); }
     ScriptedMachine& type(std::string codes) { return then(ScriptStep::typed(std::move(codes))); }
+    // A poll at which nothing happens.
+    ScriptedMachine& idle() { return then(ScriptStep::idle()); }
     // A click: press and release at one place.
     ScriptedMachine& click(int x, int y, uint8_t buttons = kLeftButton);
     size_t stepsLeft() const { return script_.size(); }
@@ -123,7 +127,7 @@ public:
     std::vector<std::string> printJobs;
     std::string printerDevice;
 
-private:
+  private:
     void apply(const ScriptStep& step);
     void clampMouse();
 

@@ -21,10 +21,11 @@ std::vector<uint8_t> pcKeyCodes(const SDL_Keysym& key) {
             break;
     }
     static const std::unordered_map<SDL_Keycode, uint8_t> kScanCodes = {
-        {SDLK_UP, 72},     {SDLK_DOWN, 80},      {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},  {SDLK_HOME, 71},
-        {SDLK_END, 79},    {SDLK_PAGEUP, 73},    {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-        {SDLK_F1, 59},     {SDLK_F2, 60},        {SDLK_F3, 61},     {SDLK_F4, 62},     {SDLK_F5, 63},
-        {SDLK_F6, 64},     {SDLK_F7, 65},        {SDLK_F8, 66},     {SDLK_F9, 67},     {SDLK_F10, 68},
+        {SDLK_UP, 72},     {SDLK_DOWN, 80},   {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},
+        {SDLK_HOME, 71},   {SDLK_END, 79},    {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81},
+        {SDLK_INSERT, 82}, {SDLK_DELETE, 83}, {SDLK_F1, 59},     {SDLK_F2, 60},
+        {SDLK_F3, 61},     {SDLK_F4, 62},     {SDLK_F5, 63},     {SDLK_F6, 64},
+        {SDLK_F7, 65},     {SDLK_F8, 66},     {SDLK_F9, 67},     {SDLK_F10, 68},
     };
     auto found = kScanCodes.find(key.sym);
     if (found == kScanCodes.end()) return {};
@@ -34,7 +35,8 @@ std::vector<uint8_t> pcKeyCodes(const SDL_Keysym& key) {
 std::vector<uint8_t> utf8ToCp437(const char* text) {
     static const std::unordered_map<char32_t, uint8_t> kByteOf = [] {
         std::unordered_map<char32_t, uint8_t> table;
-        for (int code = 255; code >= 32; --code) table[cp437ToUnicode(static_cast<uint8_t>(code))] = static_cast<uint8_t>(code);
+        for (int code = 255; code >= 32; --code)
+            table[cp437ToUnicode(static_cast<uint8_t>(code))] = static_cast<uint8_t>(code);
         return table;
     }();
     std::vector<uint8_t> codes;
@@ -44,7 +46,8 @@ std::vector<uint8_t> utf8ToCp437(const char* text) {
         int extra = point >= 0xF0 ? 3 : point >= 0xE0 ? 2 : point >= 0xC0 ? 1 : 0;
         point &= extra == 0 ? 0x7F : (0x3F >> extra);
         ++at;
-        for (int i = 0; i < extra && (*at & 0xC0) == 0x80; ++i, ++at) point = (point << 6) | (*at & 0x3F);
+        for (int i = 0; i < extra && (*at & 0xC0) == 0x80; ++i, ++at)
+            point = (point << 6) | (*at & 0x3F);
         auto found = kByteOf.find(point);
         if (found != kByteOf.end()) codes.push_back(found->second);
     }

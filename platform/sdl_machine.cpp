@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -34,7 +34,9 @@ SdlMachine::~SdlMachine() {
     SDL_Quit();
 }
 
-void SdlMachine::requestQuit() { quitRequested.store(true); }
+void SdlMachine::requestQuit() {
+    quitRequested.store(true);
+}
 
 bool SdlMachine::takeQuitRequest() {
     pumpEvents(0);
@@ -43,10 +45,13 @@ bool SdlMachine::takeQuitRequest() {
 
 uint64_t SdlMachine::nowUs() const {
     using namespace std::chrono;
-    return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint64_t>(
+        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-uint64_t SdlMachine::nowMs() { return (nowUs() - startUs_) / 1000; }
+uint64_t SdlMachine::nowMs() {
+    return (nowUs() - startUs_) / 1000;
+}
 
 uint64_t SdlMachine::nextFrameUs() const {
     uint64_t frame_us = 1000000 / static_cast<uint64_t>(options_.frames_per_second);
@@ -72,16 +77,20 @@ bool SdlMachine::initVideo() {
     return videoReady_;
 }
 
-bool SdlMachine::displayAvailable() { return initVideo(); }
+bool SdlMachine::displayAvailable() {
+    return initVideo();
+}
 
 bool SdlMachine::openDisplay() {
     if (window_) return true;
     if (!initVideo()) return false;
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
-    int scale = std::max(1, std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight));
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    int scale =
+        std::max(1, std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight));
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     SDL_ShowCursor(SDL_DISABLE);
@@ -105,13 +114,15 @@ void SdlMachine::layoutWindow() {
     if (shadow_) SDL_FreeSurface(shadow_);
     shadow_ = nullptr;
     if (surface->format->BytesPerPixel != 4) {
-        shadow_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+        shadow_ =
+            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     }
     SDL_PixelFormat* format = shadow_ ? shadow_->format : surface->format;
     for (int entry = 0; entry < 256; ++entry) {
         const Rgb6& c = dac_[entry];
         dacPixels_[entry] = SDL_MapRGB(format, static_cast<uint8_t>(c.red * 255 / 63),
-                                       static_cast<uint8_t>(c.green * 255 / 63), static_cast<uint8_t>(c.blue * 255 / 63));
+                                       static_cast<uint8_t>(c.green * 255 / 63),
+                                       static_cast<uint8_t>(c.blue * 255 / 63));
     }
     needFullRepaint_ = true;
 }
@@ -130,7 +141,8 @@ void SdlMachine::loadDac(const DacTable& table, int first, int count) {
         if (!dacChanged_[entry]) continue;
         const Rgb6& c = dac_[entry];
         dacPixels_[entry] = SDL_MapRGB(target->format, static_cast<uint8_t>(c.red * 255 / 63),
-                                       static_cast<uint8_t>(c.green * 255 / 63), static_cast<uint8_t>(c.blue * 255 / 63));
+                                       static_cast<uint8_t>(c.green * 255 / 63),
+                                       static_cast<uint8_t>(c.blue * 255 / 63));
     }
     present(true);
 }
@@ -149,16 +161,20 @@ void SdlMachine::convertRect(const PixelRect& rect) {
     auto* base = static_cast<uint8_t*>(target->pixels);
     for (int y = rect.y1; y <= rect.y2; ++y) {
         const uint8_t* source = screen_.row(y);
-        auto* line = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(offsetY_ + y * scale_) * target->pitch) +
+        auto* line = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(offsetY_ + y * scale_) *
+                                                            target->pitch) +
                      offsetX_ + rect.x1 * scale_;
         uint32_t* out = line;
         for (int x = rect.x1; x <= rect.x2; ++x) {
             uint32_t pixel = dacPixels_[source[x]];
-            for (int repeat = 0; repeat < scale_; ++repeat) *out++ = pixel;
+            for (int repeat = 0; repeat < scale_; ++repeat)
+                *out++ = pixel;
         }
         size_t bytes = static_cast<size_t>(rect.x2 - rect.x1 + 1) * scale_ * sizeof(uint32_t);
         for (int repeat = 1; repeat < scale_; ++repeat) {
-            std::memcpy(reinterpret_cast<uint8_t*>(line) + static_cast<size_t>(repeat) * target->pitch, line, bytes);
+            std::memcpy(
+                reinterpret_cast<uint8_t*>(line) + static_cast<size_t>(repeat) * target->pitch,
+                line, bytes);
         }
     }
 }
@@ -170,7 +186,9 @@ void SdlMachine::paintBorders() {
 
 void SdlMachine::present(bool force) {
     if (!window_) return;
-    if (!force && nowUs() - lastPresentUs_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second)) return;
+    if (!force &&
+        nowUs() - lastPresentUs_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second))
+        return;
     PixelRect changed = screen_.dirty;
     if (anyDacChanged_) {
         // Only the pixels of the entries that changed need new colours: a pulsing marker is a
@@ -219,14 +237,16 @@ bool SdlMachine::pumpEvents(uint32_t wait_ms) {
         return false;
     }
     SDL_Event event;
+    bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0
+                           : SDL_PollEvent(&event) != 0;
     bool any = false;
-    if (wait_ms > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms))) {
+    while (got) {
         handleEvent(event);
         any = true;
-    }
-    while (SDL_PollEvent(&event)) {
-        handleEvent(event);
-        any = true;
+        // A press and its release may arrive together; stopping after each change of the
+        // buttons lets the program's next poll see the button down, as a real click lasts.
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) break;
+        got = SDL_PollEvent(&event) != 0;
     }
     return any;
 }
@@ -237,7 +257,8 @@ void SdlMachine::handleEvent(const SDL_Event& event) {
             requestQuit();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 layoutWindow();
             }
             break;
@@ -249,8 +270,10 @@ void SdlMachine::handleEvent(const SDL_Event& event) {
             uint8_t bit = event.button.button == SDL_BUTTON_LEFT    ? kLeftButton
                           : event.button.button == SDL_BUTTON_RIGHT ? kRightButton
                                                                     : 0;
-            if (event.type == SDL_MOUSEBUTTONDOWN) mouse_.buttons |= bit;
-            else mouse_.buttons &= static_cast<uint8_t>(~bit);
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                mouse_.buttons |= bit;
+            else
+                mouse_.buttons &= static_cast<uint8_t>(~bit);
             mapPointer(event.button.x, event.button.y);
             break;
         }
@@ -258,7 +281,8 @@ void SdlMachine::handleEvent(const SDL_Event& event) {
             handleKey(event.key);
             break;
         case SDL_TEXTINPUT:
-            for (uint8_t code : utf8ToCp437(event.text.text)) keys_.push_back(code);
+            for (uint8_t code : utf8ToCp437(event.text.text))
+                keys_.push_back(code);
             break;
         default:
             break;
@@ -266,12 +290,14 @@ void SdlMachine::handleEvent(const SDL_Event& event) {
 }
 
 void SdlMachine::handleKey(const SDL_KeyboardEvent& key) {
-    if ((key.keysym.mod & KMOD_ALT) && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER)) {
+    if ((key.keysym.mod & KMOD_ALT) &&
+        (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER)) {
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;  // Alt+Enter is the window's, not a key for the program
     }
-    for (uint8_t code : pcKeyCodes(key.keysym)) keys_.push_back(code);
+    for (uint8_t code : pcKeyCodes(key.keysym))
+        keys_.push_back(code);
 }
 
 void SdlMachine::mapPointer(int windowX, int windowY) {
@@ -303,7 +329,8 @@ MouseReading SdlMachine::readMouse() {
         // next frame is due.
         uint32_t wait_ms = kIdleWaitMs;
         if (!screen_.dirty.empty() || anyDacChanged_) {
-            wait_ms = static_cast<uint32_t>(std::max<uint64_t>(1, (nextFrameUs() - nowUs()) / 1000));
+            wait_ms =
+                static_cast<uint32_t>(std::max<uint64_t>(1, (nextFrameUs() - nowUs()) / 1000));
         }
         pumpEvents(wait_ms);
     }
@@ -321,7 +348,8 @@ void SdlMachine::setMousePosition(int x, int y) {
     mouse_.y = y;
     clampPointer();
     if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) {
-        SDL_WarpMouseInWindow(window_, offsetX_ + mouse_.x * scale_ + scale_ / 2, offsetY_ + mouse_.y * scale_ + scale_ / 2);
+        SDL_WarpMouseInWindow(window_, offsetX_ + mouse_.x * scale_ + scale_ / 2,
+                              offsetY_ + mouse_.y * scale_ + scale_ / 2);
     }
 }
 
@@ -349,9 +377,13 @@ uint8_t SdlMachine::readKey() {
 
 // --- speaker and clock --------------------------------------------------------------------
 
-void SdlMachine::toneOn(int tone_hz) { speaker_->toneOn(tone_hz); }
+void SdlMachine::toneOn(int tone_hz) {
+    speaker_->toneOn(tone_hz);
+}
 
-void SdlMachine::toneOff() { speaker_->toneOff(); }
+void SdlMachine::toneOff() {
+    speaker_->toneOff();
+}
 
 void SdlMachine::delayMs(uint32_t delay_ms) {
     // Sleeps to a deadline in frame-sized slices, keeping the window alive meanwhile.

@@ -25,7 +25,7 @@ class SdlSpeaker;
 // and nothing is presented while nothing changes. A poll that finds no new input sleeps until
 // the next event or frame, so no waiting loop of the program spins a core.
 class SdlMachine : public Machine {
-public:
+  public:
     struct Options {
         std::string title = "VELDAMOR";
         int frames_per_second = 60;
@@ -64,7 +64,7 @@ public:
     // Asks the program to close, as the window's close button does; safe from a signal handler.
     static void requestQuit();
 
-private:
+  private:
     bool initVideo();
     // Takes in pending events; with `wait_ms` > 0 first waits that long for one to come.
     // Returns whether anything was taken in.

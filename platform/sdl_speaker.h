@@ -9,7 +9,7 @@ namespace vld {
 // The PC speaker as a square wave on SDL audio. The device opens at the first tone; where no
 // audio device can be had the speaker is silent.
 class SdlSpeaker {
-public:
+  public:
     SdlSpeaker() = default;
     ~SdlSpeaker();
     SdlSpeaker(const SdlSpeaker&) = delete;
@@ -18,7 +18,7 @@ public:
     void toneOn(int tone_hz);
     void toneOff() { tone_hz_.store(0); }
 
-private:
+  private:
     static void fill(void* self, Uint8* stream, int length);
 
     bool tried_ = false;

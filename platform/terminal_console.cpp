@@ -35,7 +35,17 @@ std::string TerminalConsole::colourSequence(uint8_t attribute) const {
 
 void TerminalConsole::write(std::string_view cp437Text) {
     if (cp437Text.empty()) return;
-    emit(ansi_ ? cp437ToUtf8(cp437Text) : std::string(cp437Text));
+    // Written text goes through the console's teletype: bell, backspace, line feed and
+    // carriage return act; every other byte shows its glyph.
+    std::string out;
+    for (char ch : cp437Text) {
+        if (ch == '\a' || ch == '\b' || ch == '\n' || ch == '\r') {
+            out.push_back(ch);
+        } else {
+            appendUtf8(out, cp437ToUnicode(static_cast<uint8_t>(ch)));
+        }
+    }
+    emit(out);
     atLineStart_ = cp437Text.back() == '\n';
 }
 
@@ -52,7 +62,11 @@ void TerminalConsole::moveCursor(int column, int row) {
 }
 
 void TerminalConsole::clearScreen() {
-    if (ansi_) emit("\x1b[2J\x1b[H");
+    if (ansi_) {
+        emit("\x1b[2J\x1b[H");
+    } else if (!atLineStart_) {
+        write("\n");
+    }
     cells_.fill(Cell{});
 }
 
@@ -87,7 +101,7 @@ void TerminalConsole::flushCells() {
                 text.push_back(static_cast<char>(line[column].character));
             }
             text.erase(text.find_last_not_of(' ') + 1);
-            out += text + "\n";
+            out += cp437ToUtf8(text) + "\n";
         }
         rowTouched_[row - 1] = false;
     }

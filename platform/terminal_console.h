@@ -8,11 +8,11 @@
 
 namespace vld {
 
-// The terminal the program was started from. On a terminal it draws with ANSI sequences and
-// writes code page 437 as UTF-8; when the output is a file or pipe it writes the same text
-// plainly, without colours or cursor moves.
+// The terminal the program was started from, code page 437 written as UTF-8. On a terminal it
+// draws with ANSI colours and cursor moves; when the output is a file or pipe it writes the
+// same text plainly, line after line.
 class TerminalConsole : public Console {
-public:
+  public:
     TerminalConsole();
     ~TerminalConsole() override;
 
@@ -26,7 +26,7 @@ public:
     std::optional<uint8_t> readKey() override;
     void flushKeys() override;
 
-private:
+  private:
     struct Cell {
         uint8_t character = ' ';
         uint8_t attribute = 7;

@@ -45,13 +45,15 @@ void redrawBoard(Editor& ed) {
     ed.gfx.fillBar(label.x1, label.y1, label.x2, label.y2);
     ed.gfx.setDrawColour(1);
     // "Icon 10" has seven characters and starts further left.
-    ed.gfx.drawText(ed.state.currentIcon >= 10 ? 577 : 580, 145, ed.icons.label(ed.state.currentIcon).str());
+    ed.gfx.drawText(ed.state.currentIcon >= 10 ? 577 : 580, 145,
+                    ed.icons.label(ed.state.currentIcon).str());
     showPointer(ed);
 }
 
 void drawPreviewPixel(Editor& ed) {
     hidePointer(ed);
-    ed.gfx.plotPixel(previewX(ed.state.cellX), previewY(ed.state.cellY), static_cast<uint8_t>(ed.state.activeColour));
+    ed.gfx.plotPixel(previewX(ed.state.cellX), previewY(ed.state.cellY),
+                     static_cast<uint8_t>(ed.state.activeColour));
     showPointer(ed);
 }
 

@@ -7,10 +7,18 @@ namespace vld {
 struct Editor;
 
 // Screen point of a board cell's probe and seed, and of an icon pixel in the preview.
-inline constexpr int boardProbeX(int cellX) { return 7 * cellX; }
-inline constexpr int boardProbeY(int cellY) { return 7 * cellY; }
-inline constexpr int previewX(int x) { return 572 + x; }
-inline constexpr int previewY(int y) { return 158 + y; }
+inline constexpr int boardProbeX(int cellX) {
+    return 7 * cellX;
+}
+inline constexpr int boardProbeY(int cellY) {
+    return 7 * cellY;
+}
+inline constexpr int previewX(int x) {
+    return 572 + x;
+}
+inline constexpr int previewY(int y) {
+    return 158 + y;
+}
 
 // The empty board of a fresh editor screen: background cells in the grid.
 void drawEmptyBoard(Editor& ed);

@@ -7,7 +7,8 @@
 namespace vld {
 
 void resetIconSet(Editor& ed) {
-    for (int icon = 1; icon <= kIconCount; ++icon) ed.icons.label(icon) = "Icon " + std::to_string(icon);
+    for (int icon = 1; icon <= kIconCount; ++icon)
+        ed.icons.label(icon) = "Icon " + std::to_string(icon);
     ed.animation.blinkCounter = 100;
     ed.animation.blinkRising = false;
     ed.animation.pulseCounter = 100;
@@ -21,7 +22,9 @@ void resetIconSet(Editor& ed) {
     ed.clipBuffer.fill(kBackgroundColour);
 }
 
-void markModified(Editor& ed) { ed.state.saved = false; }
+void markModified(Editor& ed) {
+    ed.state.saved = false;
+}
 
 Cell cellAtPointer(int pointerX, int pointerY) {
     return {static_cast<int>(static_cast<unsigned>(pointerX + 2) / 7),

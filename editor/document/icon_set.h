@@ -21,7 +21,7 @@ inline constexpr int kIconSize = 64;
 // A text of fixed capacity: assigning a longer one keeps its first characters.
 template <size_t Capacity>
 class BoundedString {
-public:
+  public:
     BoundedString() = default;
     BoundedString(std::string_view text) { assign(text); }  // NOLINT: reads like the record
     BoundedString& operator=(std::string_view text) {
@@ -34,20 +34,20 @@ public:
     bool operator==(std::string_view other) const { return text_ == other; }
     static constexpr size_t capacity() { return Capacity; }
 
-private:
+  private:
     std::string text_;
 };
 
 // 64 x 64 colour indices addressed [x][y] from 1, x-major: one column's pixels are contiguous.
 class PixelGrid {
-public:
+  public:
     ColourIndex& at(int x, int y) { return cells_[(x - 1) * kIconSize + (y - 1)]; }
     ColourIndex at(int x, int y) const { return cells_[(x - 1) * kIconSize + (y - 1)]; }
     void fill(ColourIndex colour) { cells_.fill(colour); }
     bool operator==(const PixelGrid&) const = default;
     std::array<ColourIndex, kIconSize * kIconSize>& bytes() { return cells_; }
 
-private:
+  private:
     std::array<ColourIndex, kIconSize * kIconSize> cells_{};
 };
 

@@ -30,7 +30,8 @@ void drawStartPalettePanel(Editor& ed) {
     ed.state.paletteOffset = 0;
     ed.state.leftColour = 0;
     ed.state.rightColour = 15;
-    for (int colour = 0; colour < 64; ++colour) floodSwatch(ed, colour / 16, colour % 16, static_cast<uint8_t>(colour));
+    for (int colour = 0; colour < 64; ++colour)
+        floodSwatch(ed, colour / 16, colour % 16, static_cast<uint8_t>(colour));
     // The "B" goes on after all 64 cells, at (595,365) inside the swatch of colour 24.
     drawBackgroundMark(ed, kBackgroundColour / 16, kBackgroundColour % 16);
 }

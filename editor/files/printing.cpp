@@ -68,7 +68,8 @@ void printOrderFormAtTitle(Editor& ed) {
     while (answer != 'Y' && answer != 'N') {
         // The mouse is not polled meanwhile: the pointer stands still until the answer.
         answer = std::toupper(ed.machine.readKey());
-        while (ed.machine.keyWaiting()) answer = std::toupper(ed.machine.readKey());
+        while (ed.machine.keyWaiting())
+            answer = std::toupper(ed.machine.readKey());
     }
     drawTitleText(ed, kTitleQuestionX, 8, std::string(50, static_cast<char>(kFullBlock)));
     if (answer == 'Y') {

@@ -18,7 +18,7 @@ inline constexpr uint8_t kEndOfText = 26;
 //   line skip   up to and including the next CR, then one LF if it follows; stops before a
 //               26 and at the end
 class TextReader {
-public:
+  public:
     bool open(const std::filesystem::path& path);
     void close() { file_.close(); }
 
@@ -28,7 +28,7 @@ public:
     // At the end of the text: the file is used up or the next byte is 26.
     bool atEnd();
 
-private:
+  private:
     // The next byte without consuming it; nothing at the end of the file.
     bool peek(uint8_t& byte);
 

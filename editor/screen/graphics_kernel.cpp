@@ -49,7 +49,9 @@ void GraphicsKernel::openGraphics(const DriverFile& driver) {
     clearScreen();
 }
 
-void GraphicsKernel::closeGraphics() { machine_.closeDisplay(); }
+void GraphicsKernel::closeGraphics() {
+    machine_.closeDisplay();
+}
 
 void GraphicsKernel::clearScreen() {
     screen_.pixels.fill(0);
@@ -87,7 +89,9 @@ void GraphicsKernel::horizontalSpan(int screenX1, int screenX2, int screenY, uin
     screen_.touch(from, screenY, to, screenY);
 }
 
-void GraphicsKernel::plotPixel(int x, int y, uint8_t colour) { putPixel(viewX1_ + x, viewY1_ + y, colour); }
+void GraphicsKernel::plotPixel(int x, int y, uint8_t colour) {
+    putPixel(viewX1_ + x, viewY1_ + y, colour);
+}
 
 uint8_t GraphicsKernel::readPixel(int x, int y) const {
     int screenX = viewX1_ + x, screenY = viewY1_ + y;
@@ -142,7 +146,8 @@ void GraphicsKernel::grabImage(int x1, int y1, int x2, int y2, std::span<uint8_t
     buffer[3] = static_cast<uint8_t>(height >> 8);
     size_t at = 4;
     for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) buffer[at++] = readPixel(x, y);
+        for (int x = left; x < left + width; ++x)
+            buffer[at++] = readPixel(x, y);
     }
 }
 
@@ -154,7 +159,8 @@ void GraphicsKernel::pasteImage(int x, int y, std::span<const uint8_t> buffer) {
     }
     size_t at = 4;
     for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) plotPixel(x + column, y + row, buffer[at++]);
+        for (int column = 0; column < width; ++column)
+            plotPixel(x + column, y + row, buffer[at++]);
     }
 }
 

@@ -27,7 +27,7 @@ using ImageBuffer = std::vector<uint8_t>;
 // colour for lines, outlines and text, one solid fill colour for bars, floods and discs.
 // Coordinates are relative to the viewport; with clipping on nothing lands outside it.
 class GraphicsKernel {
-public:
+  public:
     explicit GraphicsKernel(Machine& machine);
 
     // Loads the driver file "VISTERA.002" and enters the mode; see graphicsResult.
@@ -67,7 +67,7 @@ public:
 
     const Font& font() const { return font_; }
 
-private:
+  private:
     struct Clip {
         int x1, y1, x2, y2;
     };

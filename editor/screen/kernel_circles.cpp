@@ -27,8 +27,14 @@ void walkCircle(int radius, Visit visit) {
 
 void GraphicsKernel::plotCircle(int x, int y, int radius) {
     walkCircle(radius, [&](int dx, int dy) {
-        for (auto [px, py] : {std::pair{dx, dy}, {dy, dx}, {-dy, dx}, {-dx, dy}, {-dx, -dy},
-                              {-dy, -dx}, {dy, -dx}, {dx, -dy}}) {
+        for (auto [px, py] : {std::pair{dx, dy},
+                              {dy, dx},
+                              {-dy, dx},
+                              {-dx, dy},
+                              {-dx, -dy},
+                              {-dy, -dx},
+                              {dy, -dx},
+                              {dx, -dy}}) {
             plotPixel(x + px, y + py, drawColour_);
         }
     });
@@ -42,8 +48,10 @@ void GraphicsKernel::plotDisc(int x, int y, int radius) {
         halfWidth[dx] = std::max(halfWidth[dx], dy);
     });
     for (int dy = 0; dy <= radius; ++dy) {
-        horizontalSpan(viewX1_ + x - halfWidth[dy], viewX1_ + x + halfWidth[dy], viewY1_ + y + dy, fillColour_);
-        horizontalSpan(viewX1_ + x - halfWidth[dy], viewX1_ + x + halfWidth[dy], viewY1_ + y - dy, fillColour_);
+        horizontalSpan(viewX1_ + x - halfWidth[dy], viewX1_ + x + halfWidth[dy], viewY1_ + y + dy,
+                       fillColour_);
+        horizontalSpan(viewX1_ + x - halfWidth[dy], viewX1_ + x + halfWidth[dy], viewY1_ + y - dy,
+                       fillColour_);
     }
     plotCircle(x, y, radius);
 }

@@ -2,7 +2,9 @@
 
 namespace vld {
 
-void GraphicsKernel::setTextSize(TextDirection, int size) { textSize_ = size < 1 ? 1 : (size > 4 ? 4 : size); }
+void GraphicsKernel::setTextSize(TextDirection, int size) {
+    textSize_ = size < 1 ? 1 : (size > 4 ? 4 : size);
+}
 
 void GraphicsKernel::drawText(int x, int y, std::string_view text) {
     int cellSize = 8 * textSize_;
@@ -14,7 +16,8 @@ void GraphicsKernel::drawText(int x, int y, std::string_view text) {
                 if (!(glyph[row] & (0x80 >> column))) continue;
                 for (int dy = 0; dy < textSize_; ++dy) {
                     for (int dx = 0; dx < textSize_; ++dx) {
-                        plotPixel(left + column * textSize_ + dx, y + row * textSize_ + dy, drawColour_);
+                        plotPixel(left + column * textSize_ + dx, y + row * textSize_ + dy,
+                                  drawColour_);
                     }
                 }
             }

@@ -38,7 +38,8 @@ void showMessage(Editor& ed, bool noScroll, uint8_t colour, std::string_view tex
     ed.gfx.setDrawColour(colour);
     ed.gfx.drawText(kPanelTextX, kPanelTextY, text);
     if (!noScroll) {
-        for (int step = 0; step < kLineHeight; ++step) scrollMessagePanel(ed);
+        for (int step = 0; step < kLineHeight; ++step)
+            scrollMessagePanel(ed);
     }
     showPointer(ed);
 }
@@ -88,7 +89,8 @@ void calibrateDelay(Editor& ed) {
     // counted. What is left to check is that the clock runs: wait (sleeping, at most one
     // 55-ms tick of the old timer) until it has moved.
     uint64_t start_ms = ed.machine.nowMs();
-    for (int slept_ms = 0; slept_ms < 55 && ed.machine.nowMs() == start_ms; ++slept_ms) ed.machine.delayMs(1);
+    for (int slept_ms = 0; slept_ms < 55 && ed.machine.nowMs() == start_ms; ++slept_ms)
+        ed.machine.delayMs(1);
 }
 
 }  // namespace vld

@@ -21,7 +21,9 @@ void showMessage(Editor& ed, bool noScroll, uint8_t colour, std::string_view tex
 void scrollMessagePanel(Editor& ed);
 // Draws the button pressed, clicks, waits for the mouse buttons' release and raises it again.
 void pressButton(Editor& ed, int x1, int y1, int x2, int y2);
-inline void pressButton(Editor& ed, const Rect& button) { pressButton(ed, button.x1, button.y1, button.x2, button.y2); }
+inline void pressButton(Editor& ed, const Rect& button) {
+    pressButton(ed, button.x1, button.y1, button.x2, button.y2);
+}
 // "Data not saved!" with its warble.
 void warnNotSaved(Editor& ed);
 

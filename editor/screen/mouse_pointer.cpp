@@ -6,15 +6,25 @@
 
 namespace vld {
 
-void detectMouse(Editor& ed) { ed.mousePresent = ed.machine.resetMouse(); }
+void detectMouse(Editor& ed) {
+    ed.mousePresent = ed.machine.resetMouse();
+}
 
-void hideDriverCursor(Editor& ed) { ed.machine.hideDriverCursor(); }
+void hideDriverCursor(Editor& ed) {
+    ed.machine.hideDriverCursor();
+}
 
-void setMousePosition(Editor& ed, int x, int y) { ed.machine.setMousePosition(x, y); }
+void setMousePosition(Editor& ed, int x, int y) {
+    ed.machine.setMousePosition(x, y);
+}
 
-void setMouseLimits(Editor& ed, int x1, int y1, int x2, int y2) { ed.machine.setMouseLimits(x1, y1, x2, y2); }
+void setMouseLimits(Editor& ed, int x1, int y1, int x2, int y2) {
+    ed.machine.setMouseLimits(x1, y1, x2, y2);
+}
 
-void setMouseSpeed(Editor& ed, int horizontal, int vertical) { ed.machine.setMouseSpeed(horizontal, vertical); }
+void setMouseSpeed(Editor& ed, int horizontal, int vertical) {
+    ed.machine.setMouseSpeed(horizontal, vertical);
+}
 
 void pollMouse(Editor& ed) {
     MouseReading reading = ed.machine.readMouse();

@@ -32,7 +32,8 @@ PointerShape arrowPointerShape();
 PointerShape fillPointerShape();
 
 // The mouse limits everywhere but while points are picked: the whole pointer stays on screen.
-inline constexpr int kNormalMouseX1 = 1, kNormalMouseY1 = 1, kNormalMouseX2 = 624, kNormalMouseY2 = 463;
+inline constexpr int kNormalMouseX1 = 1, kNormalMouseY1 = 1, kNormalMouseX2 = 624,
+                     kNormalMouseY2 = 463;
 
 void detectMouse(Editor& ed);
 void hideDriverCursor(Editor& ed);
@@ -43,7 +44,9 @@ void setMouseSpeed(Editor& ed, int horizontal, int vertical);
 void pollMouse(Editor& ed);
 // Strictly inside: a point on the border is outside. Reads the mouse as it is now.
 bool pointerInside(Editor& ed, int x1, int y1, int x2, int y2);
-inline bool pointerInside(Editor& ed, const Rect& area) { return pointerInside(ed, area.x1, area.y1, area.x2, area.y2); }
+inline bool pointerInside(Editor& ed, const Rect& area) {
+    return pointerInside(ed, area.x1, area.y1, area.x2, area.y2);
+}
 
 void movePointer(Editor& ed);
 void hidePointer(Editor& ed);

@@ -51,7 +51,9 @@ void fadeEntry(Editor& ed, int entry, bool red, bool green) {
 
 }  // namespace
 
-void waitRetrace(Editor& ed) { ed.machine.waitRetrace(); }
+void waitRetrace(Editor& ed) {
+    ed.machine.waitRetrace();
+}
 
 void loadDac(Editor& ed) {
     waitRetrace(ed);
@@ -65,7 +67,7 @@ void blackOut(Editor& ed) {
 }
 
 void fadeInTitle(Editor& ed) {
-    fadeEntry(ed, 14, true, true);  // yellow
+    fadeEntry(ed, 14, true, true);   // yellow
     fadeEntry(ed, 96, false, true);  // green
 }
 
@@ -76,8 +78,12 @@ void pulseMarker(Editor& ed) {
     loadDac(ed);
 }
 
-void blinkCursor(Editor& ed) { blinkTowards(ed, {0, 0, 0}); }
+void blinkCursor(Editor& ed) {
+    blinkTowards(ed, {0, 0, 0});
+}
 
-void blinkCursorDim(Editor& ed) { blinkTowards(ed, {21, 21, 21}); }
+void blinkCursorDim(Editor& ed) {
+    blinkTowards(ed, {21, 21, 21});
+}
 
 }  // namespace vld

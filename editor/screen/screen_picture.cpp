@@ -28,11 +28,14 @@ void openScreenPicture(Editor& ed, std::string_view fileName) {
     auto path = findDataFile(fileName);
     if (!path || !reader.file.open(*path)) throw IoError("cannot open " + std::string(fileName));
     std::array<uint8_t, kPictureHeaderSize> header{};
-    if (reader.file.read(header) != header.size()) throw IoError(std::string(fileName) + " is too short");
+    if (reader.file.read(header) != header.size())
+        throw IoError(std::string(fileName) + " is too short");
     reader.position = kPictureReadBufferSize;
 }
 
-void closeScreenPicture(Editor& ed) { ed.picture.file.close(); }
+void closeScreenPicture(Editor& ed) {
+    ed.picture.file.close();
+}
 
 void loadPicturePalette(Editor& ed) {
     ByteFile& file = ed.picture.file;
@@ -80,7 +83,8 @@ std::vector<uint8_t> encodeScreenPicture(std::span<const uint8_t> screenPixels,
         int x = 0;
         while (x < kScreenWidth) {
             int length = 1;
-            while (x + length < kScreenWidth && length < 63 && pixels[x + length] == pixels[x]) ++length;
+            while (x + length < kScreenWidth && length < 63 && pixels[x + length] == pixels[x])
+                ++length;
             if (length == 1 && pixels[x] < 192) {
                 out.push_back(pixels[x]);
             } else {

@@ -10,7 +10,9 @@
 
 namespace {
 
-void askToQuit(int) { vld::SdlMachine::requestQuit(); }
+void askToQuit(int) {
+    vld::SdlMachine::requestQuit();
+}
 
 }  // namespace
 

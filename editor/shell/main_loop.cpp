@@ -12,7 +12,9 @@ namespace {
 constexpr CommandCondition kAny{};
 constexpr CommandCondition kLeft{kLeftButton, ToolCode::Quit};
 constexpr CommandCondition kRight{kRightButton, ToolCode::Quit};
-constexpr CommandCondition onTool(ToolCode tool) { return {0, tool}; }
+constexpr CommandCondition onTool(ToolCode tool) {
+    return {0, tool};
+}
 
 // Commands that later work fills in; until then their entries only animate the button.
 constexpr Command kNotYetBuilt = nullptr;
@@ -113,7 +115,9 @@ void confirmQuit(Editor& ed) {
     showMessage(ed, false, 10, "Want to quit?");
     for (;;) {
         pollMouse(ed);
-        if (ed.mouse.buttons != 0 && (pointerInside(ed, kYesButton) || pointerInside(ed, kNoButton))) break;
+        if (ed.mouse.buttons != 0 &&
+            (pointerInside(ed, kYesButton) || pointerInside(ed, kNoButton)))
+            break;
     }
     if (pointerInside(ed, kYesButton)) {
         ed.state.currentTool = ToolCode::Quit;

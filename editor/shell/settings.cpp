@@ -33,16 +33,21 @@ void forEachLine(const std::string& text, Visit visit) {
     if (!line.empty()) visit(line);
 }
 
-bool startsWith(std::string_view line, std::string_view key) { return line.substr(0, key.size()) == key; }
+bool startsWith(std::string_view line, std::string_view key) {
+    return line.substr(0, key.size()) == key;
+}
 
 void applyLine(Editor& ed, std::string_view line) {
     EditorState& state = ed.state;
     if (startsWith(line, "ZVKDIR=") && line.size() > 7) state.zvkDirectory = line.substr(7);
     if (startsWith(line, "PCXDIR=") && line.size() > 7) state.pcxDirectory = line.substr(7);
-    if (startsWith(line, "SPRAY=") && line.size() > 6) state.sprayDensity = settingsInteger(line.substr(6));
+    if (startsWith(line, "SPRAY=") && line.size() > 6)
+        state.sprayDensity = settingsInteger(line.substr(6));
     // MUSIC= can only switch sounds on.
-    if (startsWith(line, "MUSIC=") && line.size() > 6 && (line[6] == 'Y' || line[6] == 'y')) state.musicOn = true;
-    if (startsWith(line, "PRINTER=") && line.size() > 8) ed.machine.setPrinterDevice(line.substr(8));
+    if (startsWith(line, "MUSIC=") && line.size() > 6 && (line[6] == 'Y' || line[6] == 'y'))
+        state.musicOn = true;
+    if (startsWith(line, "PRINTER=") && line.size() > 8)
+        ed.machine.setPrinterDevice(line.substr(8));
 }
 
 }  // namespace
@@ -65,7 +70,8 @@ int16_t settingsInteger(std::string_view text) {
         if (digit < 0) return 0;
         magnitude = magnitude * (hex ? 16 : 10) + static_cast<uint64_t>(digit);
         // A hex number may use all 32 bits; a decimal one must fit a signed 32-bit integer.
-        if (magnitude > (hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull))) return 0;
+        if (magnitude > (hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull)))
+            return 0;
     }
     uint32_t bits = static_cast<uint32_t>(magnitude);
     if (negative) bits = 0u - bits;

@@ -64,7 +64,8 @@ void runStartSequence(Editor& ed) {
     readSettings(ed);
     resetIconSet(ed);
     ed.state.saved = true;
-    ed.random.seed(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    ed.random.seed(
+        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
     startGraphics(ed);
     ed.pointer.shape = ed.arrowShape;

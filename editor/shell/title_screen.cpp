@@ -27,7 +27,8 @@ bool runTitleLoop(Editor& ed) {
         // Closing the window here leaves like Esc: there is nothing to lose yet.
         if (ed.machine.takeQuitRequest()) return false;
         if (ed.mouse.buttons == 0 && !ed.machine.keyWaiting()) continue;
-        while (ed.machine.keyWaiting()) ed.state.lastKey = ed.machine.readKey();
+        while (ed.machine.keyWaiting())
+            ed.state.lastKey = ed.machine.readKey();
         bool pressed = ed.mouse.buttons != 0;
         if (pressed && pointerInside(ed, layout::kTitlePrintButton)) printOrderFormAtTitle(ed);
         if (ed.state.lastKey == kEscape) return false;

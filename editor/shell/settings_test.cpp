@@ -1,0 +1,77 @@
+#include "editor/shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/test_support.h"
+
+namespace vld {
+namespace {
+
+struct SettingsCase {
+    const char* file;
+    int16_t spray;
+    bool music;
+    const char* pcxDirectory;
+};
+
+class SettingsTest : public ::testing::TestWithParam<SettingsCase> {};
+
+void writeIni(const std::string& text) {
+    test::writeFile("vld.ini", std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+TEST_P(SettingsTest, ReadsTheLine) {
+    test::TemporaryDirectory directory;
+    writeIni(GetParam().file);
+    test::EditorFixture fixture;
+    readSettings(fixture.ed);
+    EXPECT_EQ(fixture.ed.state.sprayDensity, GetParam().spray);
+    EXPECT_EQ(fixture.ed.state.musicOn, GetParam().music);
+    EXPECT_EQ(fixture.ed.state.pcxDirectory.str(), GetParam().pcxDirectory);
+    EXPECT_FALSE(fixture.ed.settingsFileMissing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SettingsTest,
+    ::testing::Values(
+        SettingsCase{"SPRAY=25\n", 25, false, ""}, SettingsCase{"SPRAY= 25\n", 25, false, ""},
+        SettingsCase{"SPRAY=25 \n", 0, false, ""}, SettingsCase{"SPRAY=$1F\r\n", 31, false, ""},
+        SettingsCase{"SPRAY=\n", 10, false, ""}, SettingsCase{"spray=25\n", 10, false, ""},
+        SettingsCase{"SPRAY=-3\n", -3, false, ""}, SettingsCase{"SPRAY=70000\n", 4464, false, ""},
+        SettingsCase{"SPRAY=99999999999\n", 0, false, ""}, SettingsCase{"SPRAY=+\n", 0, false, ""},
+        SettingsCase{"MUSIC=yes\n", 10, true, ""}, SettingsCase{"MUSIC=Y\nMUSIC=N\n", 10, true, ""},
+        SettingsCase{"MUSIC=N\n", 10, false, ""}, SettingsCase{"SPRAY=5\nSPRAY=7", 7, false, ""},
+        SettingsCase{"PCXDIR=\n", 10, false, ""},
+        SettingsCase{"PCXDIR=pics/\n", 10, false, "pics/"},
+        SettingsCase{" PCXDIR=pics/\n", 10, false, ""},
+        SettingsCase{"\x1aSPRAY=3\n", 10, false, ""}));
+
+TEST(SettingsFileTest, LongLineIsCutAt255Characters) {
+    test::TemporaryDirectory directory;
+    writeIni("PCXDIR=" + std::string(293, 'd') + "\nSPRAY=4\n");
+    test::EditorFixture fixture;
+    readSettings(fixture.ed);
+    EXPECT_EQ(fixture.ed.state.pcxDirectory.str(), std::string(248, 'd'));
+    EXPECT_EQ(fixture.ed.state.sprayDensity, 4)
+        << "the rest of the long line is skipped, not read as a line";
+}
+
+TEST(SettingsFileTest, MissingFileKeepsTheDefaultsAndIsNoted) {
+    test::TemporaryDirectory directory;
+    test::EditorFixture fixture;
+    readSettings(fixture.ed);
+    EXPECT_TRUE(fixture.ed.settingsFileMissing);
+    EXPECT_EQ(fixture.ed.state.sprayDensity, 10);
+}
+
+TEST(SettingsFileTest, PrinterLineNamesTheDevice) {
+    test::TemporaryDirectory directory;
+    writeIni("ZVKDIR=reels/\nPRINTER=/tmp/printout\n");
+    test::EditorFixture fixture;
+    readSettings(fixture.ed);
+    EXPECT_EQ(fixture.machine.printerDevice, "/tmp/printout");
+    EXPECT_EQ(fixture.ed.state.zvkDirectory.str(), "reels/");
+}
+
+}  // namespace
+}  // namespace vld

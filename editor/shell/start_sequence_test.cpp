@@ -1,0 +1,117 @@
+#include "editor/shell/start_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "editor/shell/screen_layout.h"
+#include "tests/test_support.h"
+
+namespace vld {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kEscape[] = "\x1b";
+
+class StartSequenceTest : public ::testing::Test {
+  protected:
+    test::TemporaryDirectory directory;
+    ScriptedMachine machine;
+
+    int run(std::vector<std::string> arguments = {}) {
+        Editor ed(machine, std::move(arguments));
+        return runEditor(ed);
+    }
+    void clickOn(const Rect& area) {
+        machine.moveTo((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2)
+            .press(kLeftButton)
+            .release();
+    }
+    std::string console() const { return machine.textConsole.transcript; }
+};
+
+TEST_F(StartSequenceTest, EscOnTheTitleGoesStraightToTheExitScreen) {
+    machine.type(kEscape);
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(machine.displayOpen);
+    EXPECT_NE(console().find("This program requires Microsoft Windows.   ... NOT !"),
+              std::string::npos);
+    // The stored screen's first row, and the countdown that ends at 0.
+    EXPECT_EQ(machine.textConsole.cell(1, 1).character, 201);
+    EXPECT_EQ(machine.textConsole.cell(39, 24).character, ' ') << "row 24 is cleared at the end";
+    EXPECT_NE(console().find("109876543210"), std::string::npos);
+    EXPECT_EQ(machine.textConsole.attribute, 7);
+}
+
+TEST_F(StartSequenceTest, TheTitleFadesInBeforeAnyInputIsRead) {
+    machine.type(kEscape);
+    run();
+    // 2 s of banner, 256 frames of fade, then ten seconds of countdown: all on the clock.
+    EXPECT_GE(machine.clock_ms, 2000u + 256u * 1000u / 60u + 10000u);
+    EXPECT_GE(machine.retraces, 256u);
+}
+
+TEST_F(StartSequenceTest, StartQuitYesEndsThroughTheExitScreen) {
+    machine.idle();
+    clickOn(layout::kTitleStartButton);
+    clickOn(layout::kQuitButton);
+    machine.idle();
+    clickOn(layout::kYesButton);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(machine.stepsLeft(), 0u);
+    EXPECT_EQ(machine.textConsole.cell(1, 1).character, 201);
+}
+
+TEST_F(StartSequenceTest, EscWaitingWinsOverTheStartButton) {
+    // The press is read first; the key already typed is read with it.
+    machine.moveTo(250, 360).press(kLeftButton).type(kEscape);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(machine.stepsLeft(), 0u);
+    EXPECT_EQ(machine.textConsole.cell(1, 1).character, 201) << "the editor was never entered";
+}
+
+TEST_F(StartSequenceTest, FailedGraphicsEndTheProgramUnlessTheFirstParameterIsSlashO) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool goesOn;
+    };
+    for (const Case& c :
+         {Case{{}, false}, Case{{"/O"}, true}, Case{{"/o"}, true}, Case{{"x", "/O"}, false}}) {
+        machine = ScriptedMachine{};
+        machine.hasDisplay = false;
+        machine.textConsole.keys = {'y'};  // go on without a VGA
+        machine.type(kEscape);
+        EXPECT_EQ(run(c.arguments), 0);
+        bool failed = console().find("Unable to initialize SuperVGA mode.\n") != std::string::npos;
+        EXPECT_EQ(failed, !c.goesOn) << (c.arguments.empty() ? "" : c.arguments.back());
+        EXPECT_EQ(machine.stepsLeft(), c.goesOn ? 0u : 1u);
+    }
+}
+
+TEST_F(StartSequenceTest, ShortExitScreenFileShowsCharacter26InAttribute26) {
+    fs::path data = directory.path() / "data";
+    fs::create_directories(data);
+    for (const char* name : {"vld.001", "vld.002", "VISTERA.002"})
+        fs::copy(test::dataDirectory() / name, data / name);
+    std::vector<uint8_t> shortScreen(30, 0);
+    shortScreen[26] = 'A';
+    shortScreen[27] = 0x1E;
+    shortScreen[28] = 'B';
+    shortScreen[29] = 0x1F;
+    test::writeFile(data / "QJ.008", shortScreen);
+    test::DataDirectoryOverride override(data);
+    machine.type(kEscape);
+    run();
+    const ScriptedConsole& screen = machine.textConsole;
+    EXPECT_EQ(screen.cell(1, 1).character, 'A');
+    EXPECT_EQ(screen.cell(1, 1).attribute, 0x1E);
+    EXPECT_EQ(screen.cell(2, 1).character, 'B');
+    EXPECT_EQ(screen.cell(3, 1).character, 26);
+    EXPECT_EQ(screen.cell(3, 1).attribute, 26);
+    EXPECT_EQ(screen.cell(80, 23).character, 26);
+    EXPECT_EQ(screen.cell(80, 23).attribute, 26);
+}
+
+}  // namespace
+}  // namespace vld

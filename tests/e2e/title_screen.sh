@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real editor in a virtual X display: title screen fading in, start, the editor screen,
+# quit with Yes, the exit screen's countdown, exit code 0. Reports the idle CPU use.
+vldedit=$1
+source "$(dirname "$0")/x_session.sh"
+
+cd "$workdir"
+"$vldedit" >"$artifacts/console.txt" 2>&1 </dev/null &
+app_pid=$!
+wait_for_window VELDAMOR
+
+sleep 3.2   # the window opens after the banner; 2.1 s later the name is yellow, 96 fades
+screenshot fading
+expect_pixel fading 226 110 "255,255,0"    # the name in entry 14, fully up ...
+expect_pixel fading 300 300 "0,0,0"        # ... while the rest is still black
+sleep 3
+screenshot title
+expect_pixel title 5 5 "8,12,28"           # the title's own background (through the 6-bit DAC)
+before=$(cpu_ticks "$app_pid"); sleep 5; after=$(cpu_ticks "$app_pid")
+echo "idle on the title screen: $((after - before)) hundredths of a CPU second in 5 s"
+
+click_at 250 360                           # START
+sleep 1.5
+screenshot editor
+expect_pixel editor 520 30 "0,0,0"         # the message panel
+expect_pixel editor 70 70 "113,121,133"    # board cell (10,10) in the background colour
+expect_pixel editor 75 75 "52,56,68"       # the grid
+before=$(cpu_ticks "$app_pid"); sleep 5; after=$(cpu_ticks "$app_pid")
+echo "idle on the editor screen: $((after - before)) hundredths of a CPU second in 5 s"
+
+click_at 549 458                           # quit
+click_at 590 118                           # Yes
+for _ in $(seq 1 30); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.5
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end after the countdown"
+wait "$app_pid" && code=0 || code=$?
+app_pid=
+[ "$code" -eq 0 ] || fail "exit code $code"
+grep -q "Thank you for drawing with VELDAMOR." "$artifacts/console.txt" || fail "no exit screen"
+grep -q "^0$" "$artifacts/console.txt" || fail "the countdown did not reach 0"
+echo "PASS"

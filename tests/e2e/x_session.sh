@@ -1,0 +1,55 @@
+# Sourced by the end-to-end tests: starts a private Xvfb display and helpers to drive and
+# look at a window on it. Everything started here ends with the test.
+
+set -euo pipefail
+
+artifacts="${E2E_ARTIFACTS:-$PWD/e2e-artifacts}/$(basename "$0" .sh)"
+mkdir -p "$artifacts"
+workdir=$(mktemp -d)
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$artifacts/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 10 display_number <&"$display_fd"
+export DISPLAY=":$display_number"
+unset WAYLAND_DISPLAY
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits for the program's window and remembers where its 640 x 480 screen is.
+wait_for_window() {
+  window=$(timeout 20 xdotool search --sync --name "$1" | head -n 1) || fail "no window named $1"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  window_x=$X window_y=$Y
+}
+
+# Screen pixel (x, y) of the program's 640 x 480 picture as "r,g,b", from a fresh screenshot.
+screenshot() { import -window root "$artifacts/$1.png"; }
+pixel() {
+  convert "$artifacts/$1.png" -format "%[fx:int(255*p{$((window_x + $2)),$((window_y + $3))}.r)],%[fx:int(255*p{$((window_x + $2)),$((window_y + $3))}.g)],%[fx:int(255*p{$((window_x + $2)),$((window_y + $3))}.b)]" info:
+}
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [ "$got" = "$4" ] || fail "$1: pixel ($2,$3) is $got, expected $4"
+}
+
+# Clicks at a point of the program's screen.
+click_at() {
+  xdotool mousemove "$((window_x + $1))" "$((window_y + $2))"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.5
+}
+
+# CPU time the process used, in hundredths of a second.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
