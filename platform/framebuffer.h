@@ -29,7 +29,8 @@ struct PixelRect {
 // The 640 x 480 screen: one colour index per pixel, row after row. Writers record what they
 // touched so a backend shows only the changed part.
 struct Framebuffer {
-    std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};
+    using Pixels = std::array<uint8_t, kScreenWidth * kScreenHeight>;
+    Pixels pixels{};
     PixelRect dirty{};
 
     uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * kScreenWidth + x]; }

@@ -7,6 +7,9 @@
 #include <iterator>
 #include <random>
 
+#include "editor/document/document.h"
+#include "editor/shell/editor_screen.h"
+
 namespace vld::test {
 
 namespace fs = std::filesystem;
@@ -50,6 +53,56 @@ DataDirectoryOverride::~DataDirectoryOverride() {
 
 EditorFixture::EditorFixture() {
     ed.gfx.openGraphics();
+}
+
+EditorScreenFixture::EditorScreenFixture(bool settingsFileMissing) {
+    ed.settingsFileMissing = settingsFileMissing;
+    resetIconSet(ed);
+    ed.pointer.shape = ed.arrowShape;
+    setUpPointer(ed);
+    machine.moveTo(300, 300);  // the start button's release, and the pointer off the panel
+    buildEditorScreen(ed);
+}
+
+void EditorScreenFixture::runMainLoop() {
+    try {
+        vld::runMainLoop(ed);
+    } catch (const ScriptEnded&) {
+    }
+}
+
+void EditorScreenFixture::clickOn(const Rect& area, uint8_t buttons) {
+    machine.moveTo((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2).press(buttons).release();
+}
+
+ScreenText readText(const Editor& ed, int x, int y, int characters) {
+    ScreenText line;
+    const Font& font = ed.gfx.font();
+    for (int cell = 0; cell < characters; ++cell) {
+        Glyph seen{};
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                uint8_t pixel = ed.gfx.readPixel(x + 8 * cell + column, y + row);
+                if (pixel == 0) continue;
+                seen[row] = static_cast<uint8_t>(seen[row] | (0x80 >> column));
+                if (line.colour < 0) line.colour = pixel;
+            }
+        }
+        char shown = '?';
+        for (int code = 32; code < 256; ++code) {
+            if (font[code] == seen) {
+                shown = static_cast<char>(code);
+                break;
+            }
+        }
+        line.text.push_back(shown);
+    }
+    line.text.erase(line.text.find_last_not_of(' ') + 1);
+    return line;
+}
+
+ScreenText panelLine(const Editor& ed, int linesUp) {
+    return readText(ed, 510, 94 - 8 * linesUp, 15);
 }
 
 }  // namespace vld::test

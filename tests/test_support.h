@@ -44,4 +44,24 @@ struct EditorFixture {
     EditorFixture();
 };
 
+// An editor whose editor screen is built, with the pointer resting at (300, 300) on the board.
+struct EditorScreenFixture : EditorFixture {
+    explicit EditorScreenFixture(bool settingsFileMissing = false);
+    // Runs the main loop until the script is used up (or the user quits).
+    void runMainLoop();
+    void clickOn(const Rect& area, uint8_t buttons = kLeftButton);
+};
+
+// A line of text on the screen as the editor's font shows it: the characters whose glyphs
+// match, '?' for a cell that matches none, trailing spaces dropped; and the colour of its
+// first set pixel.
+struct ScreenText {
+    std::string text;
+    int colour = -1;
+};
+ScreenText readText(const Editor& ed, int x, int y, int characters);
+// The message panel's lines, newest first: the bottom line (y 94) and the scrolled lines
+// above it (y 86, 78, ...).
+ScreenText panelLine(const Editor& ed, int linesUp);
+
 }  // namespace vld::test

@@ -42,6 +42,10 @@ void drawTitleText(Editor& ed, int x, uint8_t colour, const std::string& text) {
 
 }  // namespace
 
+void openPrinterChannel(Editor& ed) {
+    ed.machine.setPrinterDevice("");
+}
+
 void printOrderForm(Editor& ed) {
     pressButton(ed, layout::kPrintButton);
     showMessage(ed, false, 15, "Printer ready?");

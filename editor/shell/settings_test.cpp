@@ -14,6 +14,10 @@ struct SettingsCase {
     const char* pcxDirectory;
 };
 
+void PrintTo(const SettingsCase& c, std::ostream* out) {
+    *out << '"' << c.file << '"';
+}
+
 class SettingsTest : public ::testing::TestWithParam<SettingsCase> {};
 
 void writeIni(const std::string& text) {

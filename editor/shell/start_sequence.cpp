@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/document/document.h"
+#include "editor/files/printing.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/editor_screen.h"
@@ -54,7 +55,7 @@ void startGraphics(Editor& ed) {
 
 void runStartSequence(Editor& ed) {
     detectMouse(ed);
-    ed.machine.setPrinterDevice("");
+    openPrinterChannel(ed);
     calibrateDelay(ed);
     checkRequiredFiles(ed);
     checkHardware(ed);
