@@ -15,6 +15,7 @@ namespace vld {
 namespace {
 
 std::atomic<bool> quitRequested{false};
+std::atomic<bool> aWindowIsOpen{false};
 
 // While the program polls with nothing to do and nothing to show, a poll sleeps this long at
 // most before it returns, so a waiting loop wakes a few times a second instead of spinning.
@@ -36,6 +37,10 @@ SdlMachine::~SdlMachine() {
 
 void SdlMachine::requestQuit() {
     quitRequested.store(true);
+}
+
+bool SdlMachine::windowOpen() {
+    return aWindowIsOpen.load();
 }
 
 bool SdlMachine::takeQuitRequest() {
@@ -93,6 +98,7 @@ bool SdlMachine::openDisplay() {
                          kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+    aWindowIsOpen.store(true);
     SDL_ShowCursor(SDL_DISABLE);
     layoutWindow();
     return true;
@@ -103,6 +109,7 @@ void SdlMachine::closeDisplay() {
     shadow_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    aWindowIsOpen.store(false);
 }
 
 void SdlMachine::layoutWindow() {

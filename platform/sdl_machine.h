@@ -63,6 +63,8 @@ class SdlMachine : public Machine {
 
     // Asks the program to close, as the window's close button does; safe from a signal handler.
     static void requestQuit();
+    // Whether a window is open; safe from a signal handler.
+    static bool windowOpen();
 
   private:
     bool initVideo();

@@ -98,6 +98,11 @@ int runEditor(Editor& ed) {
     } catch (const ProgramEnd& end) {
         ed.gfx.closeGraphics();
         return end.exitCode;
+    } catch (const IoError& error) {
+        // A data file that fails after it was opened: nothing sensible can follow.
+        ed.gfx.closeGraphics();
+        ed.machine.console().write(std::string("I/O error: ") + error.what() + "\n");
+        return 1;
     }
 }
 
