@@ -3,19 +3,21 @@
 // With --png it also writes each screen picture as a PNG (through its palette) for a person
 // to look at.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "assets/exit_screen_source.h"
 #include "assets/font_source.h"
 #include "assets/palettes.h"
 #include "assets/png_writer.h"
+#include "assets/sample_files.h"
 #include "assets/screens.h"
+#include "assets/symbols.h"
+#include "editor/files/reel_data_file.h"
 #include "editor/screen/screen_picture.h"
 #include "platform/scripted_machine.h"
 
@@ -48,15 +50,28 @@ std::vector<uint8_t> dosText(const std::string& text) {
     return bytes;
 }
 
-using DrawScreen = std::array<uint8_t, 768> (*)(GraphicsKernel&);
+using DrawScreen = std::function<std::array<uint8_t, 768>(GraphicsKernel&)>;
 
-void writeScreen(const DriverFile& driver, DrawScreen draw, const fs::path& path, bool png) {
+void writeScreen(const DriverFile& driver, const DrawScreen& draw, const fs::path& path, bool png) {
     ScriptedMachine machine;
     GraphicsKernel gfx(machine);
     gfx.openGraphics(driver);
     std::array<uint8_t, 768> palette = draw(gfx);
     writeBytes(path, encodeScreenPicture(machine.screen().pixels, palette));
     if (png) writePng(path.string() + ".png", machine.screen().pixels, palette);
+}
+
+void writeSamples(const DriverFile& driver, const std::array<PixelGrid, kIconCount>& symbols,
+                  const fs::path& out) {
+    fs::create_directories(out);
+    IconSet set;
+    for (int icon = 1; icon <= kIconCount; ++icon) {
+        set.icon(icon) = symbols[static_cast<size_t>(icon - 1)];
+        set.description(icon) = kSampleSymbols[static_cast<size_t>(icon - 1)].description;
+    }
+    writeBytes(out / "fruits.rdf", encodeReelDataFile(set));
+    writeBytes(out / "fruits.zvk", encodeZvkReelFile(symbols, "FRUIT MACHINE"));
+    writeBytes(out / "horshoe.pcx", encodePcxPicture(drawSamplePicture(driver), editorPalette()));
 }
 
 }  // namespace
@@ -71,11 +86,15 @@ int main(int argc, char** argv) {
     try {
         fs::create_directories(out);
         DriverFile driver{modeStartColours(), parseFontArt(readText(sources / "font8x8.txt"))};
+        std::array<PixelGrid, kIconCount> symbols = drawSampleSymbols(driver);
         writeBytes(out / "VISTERA.002", encodeDriverFile(driver));
-        writeScreen(driver, drawTitleScreen, out / "vld.001", png);
+        writeScreen(
+            driver, [&](GraphicsKernel& gfx) { return drawTitleScreen(gfx, symbols); },
+            out / "vld.001", png);
         writeScreen(driver, drawEditorScreen, out / "vld.002", png);
         writeBytes(out / "QJ.008", buildExitScreen(readText(sources / "exit_screen.txt")));
         writeBytes(out / "qj-order.doc", dosText(readText(sources / "qj-order.txt")));
+        writeSamples(driver, symbols, out / "samples");
     } catch (const std::exception& error) {
         std::cerr << "vld_assets: " << error.what() << "\n";
         return 1;

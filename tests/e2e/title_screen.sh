@@ -11,7 +11,8 @@ wait_for_window VELDAMOR
 
 sleep 3.2   # the window opens after the banner; 2.1 s later the name is yellow, 96 fades
 screenshot fading
-expect_pixel fading 226 110 "255,255,0"    # the name in entry 14, fully up ...
+expect_pixel fading 226 34 "255,255,0"     # the name in entry 14, fully up ...
+expect_pixel fading 100 100 "255,255,255"  # a reel frame in 254, white from the black-out on
 expect_pixel fading 300 300 "0,0,0"        # ... while the rest is still black
 sleep 3
 screenshot title

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "editor/document/icon_set.h"
+
+namespace vld {
+
+// The reel data file (.rdf), exactly 41470 bytes:
+//       0     33  "Reel Data File for QORN SVGA ZFX." (no length, no line end)
+//      33      1  26
+//      34  40960  the pixels: for y 1..64, x 1..64, icon 1..10 one byte each
+//   40994    470  ten descriptions, each 45 bytes padded with spaces, then CR LF
+//   41464      6  "Redu" CR LF
+inline constexpr std::string_view kReelHeader = "Reel Data File for QORN SVGA ZFX.";
+inline constexpr size_t kReelFileSize = 41470;
+
+// The file's bytes for a set; descriptions are written padded to 45 characters.
+std::vector<uint8_t> encodeReelDataFile(const IconSet& icons);
+
+}  // namespace vld
