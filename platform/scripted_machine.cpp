@@ -76,7 +76,7 @@ ScriptedMachine& ScriptedMachine::then(ScriptStep step) {
 }
 
 ScriptedMachine& ScriptedMachine::click(int x, int y, uint8_t buttons) {
-    return moveTo(x, y).press(buttons).release();
+    return moveTo(x, y).press(buttons).idle().release();
 }
 
 void ScriptedMachine::apply(const ScriptStep& step) {
@@ -151,9 +151,14 @@ void ScriptedMachine::setMouseSpeed(int horizontal, int vertical) {
 // --- keyboard -----------------------------------------------------------------------------
 
 bool ScriptedMachine::keyWaiting() {
-    if (keys_.empty() && !script_.empty() && script_.front().kind == ScriptStep::Kind::Keys) {
+    // A key poll takes in typed keys, or a moment in which nothing happens; mouse steps wait
+    // for the next mouse poll.
+    bool keysOrPause = !script_.empty() && (script_.front().kind == ScriptStep::Kind::Keys ||
+                                            script_.front().kind == ScriptStep::Kind::Idle);
+    if (keys_.empty() && keysOrPause) {
         apply(script_.front());
         script_.pop_front();
+        if (keys_.empty()) return false;
     }
     if (!keys_.empty()) {
         keyPollsWithoutStep_ = 0;

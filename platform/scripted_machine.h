@@ -17,7 +17,9 @@ struct ScriptEnded : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One input step of a script. Each mouse poll takes in one step; key polls take in key steps.
+// One input step of a script. Each mouse poll takes in one step; a key poll takes in a step of
+// keys or an idle one (a moment in which nothing happens, which keeps a prompt's flush of
+// waiting keys from eating the keys typed after it).
 struct ScriptStep {
     enum class Kind { Move, Buttons, Keys, Idle } kind = Kind::Idle;
     int x = 0, y = 0;
@@ -79,7 +81,7 @@ class ScriptedMachine : public Machine {
     ScriptedMachine& type(std::string codes) { return then(ScriptStep::typed(std::move(codes))); }
     // A poll at which nothing happens.
     ScriptedMachine& idle() { return then(ScriptStep::idle()); }
-    // A click: press and release at one place.
+    // A click: press, held for one more poll, and release at one place.
     ScriptedMachine& click(int x, int y, uint8_t buttons = kLeftButton);
     size_t stepsLeft() const { return script_.size(); }
 

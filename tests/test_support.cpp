@@ -72,10 +72,57 @@ void EditorScreenFixture::runMainLoop() {
 }
 
 void EditorScreenFixture::clickOn(const Rect& area, uint8_t buttons) {
-    machine.moveTo((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2).press(buttons).release();
+    machine.click((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2, buttons);
 }
 
-ScreenText readText(const Editor& ed, int x, int y, int characters) {
+::testing::AssertionResult screenShowsIcon(Editor& ed) {
+    hidePointer(ed);
+    const PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    for (int y = 1; y <= kIconSize && result; ++y) {
+        for (int x = 1; x <= kIconSize && result; ++x) {
+            uint8_t pixel = icon.at(x, y), cell = ed.gfx.readPixel(boardX(x), boardY(y)),
+                    preview = ed.gfx.readPixel(572 + x, 158 + y);
+            if (cell != pixel || preview != pixel) {
+                result = ::testing::AssertionFailure()
+                         << "pixel (" << x << "," << y << ") is " << int{pixel}
+                         << ", the board shows " << int{cell} << ", the preview " << int{preview};
+            }
+        }
+    }
+    showPointer(ed);
+    return result;
+}
+
+PixelGrid iconFromArt(const std::vector<std::string>& rows, const std::map<char, uint8_t>& legend) {
+    PixelGrid icon;
+    icon.fill(kBackgroundColour);
+    for (size_t y = 0; y < rows.size(); ++y) {
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            icon.at(static_cast<int>(x) + 1, static_cast<int>(y) + 1) = legend.at(rows[y][x]);
+        }
+    }
+    return icon;
+}
+
+std::vector<std::string> artOf(const PixelGrid& icon, int width, int height,
+                               const std::map<char, uint8_t>& legend) {
+    std::vector<std::string> rows;
+    for (int y = 1; y <= height; ++y) {
+        std::string row;
+        for (int x = 1; x <= width; ++x) {
+            char letter = '?';
+            for (const auto& [key, colour] : legend) {
+                if (colour == icon.at(x, y)) letter = key;
+            }
+            row.push_back(letter);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+ScreenText readText(const Editor& ed, int x, int y, int characters, uint8_t background) {
     ScreenText line;
     const Font& font = ed.gfx.font();
     for (int cell = 0; cell < characters; ++cell) {
@@ -83,7 +130,7 @@ ScreenText readText(const Editor& ed, int x, int y, int characters) {
         for (int row = 0; row < 8; ++row) {
             for (int column = 0; column < 8; ++column) {
                 uint8_t pixel = ed.gfx.readPixel(x + 8 * cell + column, y + row);
-                if (pixel == 0) continue;
+                if (pixel == background) continue;
                 seen[row] = static_cast<uint8_t>(seen[row] | (0x80 >> column));
                 if (line.colour < 0) line.colour = pixel;
             }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,14 +55,33 @@ struct EditorScreenFixture : EditorFixture {
     void clickOn(const Rect& area, uint8_t buttons = kLeftButton);
 };
 
-// A line of text on the screen as the editor's font shows it: the characters whose glyphs
-// match, '?' for a cell that matches none, trailing spaces dropped; and the colour of its
-// first set pixel.
+// The screen point inside board cell (x, y).
+inline int boardX(int cellX) {
+    return 7 * cellX;
+}
+inline int boardY(int cellY) {
+    return 7 * cellY;
+}
+
+// Whether every board cell and preview pixel shows the current icon's pixel; names the first
+// that does not.
+::testing::AssertionResult screenShowsIcon(Editor& ed);
+
+// An icon from ASCII art laid at its top-left corner: each character maps through the legend
+// to a colour; the rest of the icon is background.
+PixelGrid iconFromArt(const std::vector<std::string>& rows, const std::map<char, uint8_t>& legend);
+// The top-left corner of an icon as ASCII art, each colour written by the legend's letter.
+std::vector<std::string> artOf(const PixelGrid& icon, int width, int height,
+                               const std::map<char, uint8_t>& legend);
+
+// A line of text on the screen as the editor's font shows it, on the given background: the
+// characters whose glyphs match, '?' for a cell that matches none, trailing spaces dropped; and the
+// colour of its first set pixel.
 struct ScreenText {
     std::string text;
     int colour = -1;
 };
-ScreenText readText(const Editor& ed, int x, int y, int characters);
+ScreenText readText(const Editor& ed, int x, int y, int characters, uint8_t background = 0);
 // The message panel's lines, newest first: the bottom line (y 94) and the scrolled lines
 // above it (y 86, 78, ...).
 ScreenText panelLine(const Editor& ed, int linesUp);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "editor/document/board.h"
+#include "editor/screen/message_panel.h"
 #include "editor/shell/editor.h"
 
 namespace vld {
@@ -20,6 +22,15 @@ void resetIconSet(Editor& ed) {
         ed.icons.icon(icon).fill(kBackgroundColour);
     }
     ed.clipBuffer.fill(kBackgroundColour);
+}
+
+void switchIcon(Editor& ed, char direction) {
+    pressButton(ed, layout::kIconSwitchButton);
+    int16_t& icon = ed.state.currentIcon;
+    if (direction == 'l') icon = static_cast<int16_t>(icon == 1 ? kIconCount : icon - 1);
+    if (direction == 'r') icon = static_cast<int16_t>(icon == kIconCount ? 1 : icon + 1);
+    ed.state.undoAvailable = false;
+    redrawBoard(ed);
 }
 
 void markModified(Editor& ed) {

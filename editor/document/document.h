@@ -10,6 +10,9 @@ struct Editor;
 void resetIconSet(Editor& ed);
 void markModified(Editor& ed);
 
+// Steps to the previous ("l", 1 wraps to 10) or the next ("r", 10 wraps to 1) icon.
+void switchIcon(Editor& ed, char direction);
+
 struct Cell {
     int x = 0;
     int y = 0;

@@ -11,5 +11,14 @@ struct Editor;
 void fillSwatch(Editor& ed, int column, int row, uint8_t colour);
 // The panel as the editor screen opens: colours 0..63.
 void drawStartPalettePanel(Editor& ed);
+// Repaints the left or right colour indicator below the board with its colour.
+void repaintIndicator(Editor& ed, bool left);
+
+// The paging button: the left mouse button shows the previous 64 colours, the right the next.
+void pagePalette(Editor& ed);
+// A press on the panel takes the colour under the pointer for that mouse button.
+void pickPaletteColour(Editor& ed);
+// "Color:": the next press on the board takes the colour under the pointer.
+void pickBoardColour(Editor& ed);
 
 }  // namespace vld

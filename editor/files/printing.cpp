@@ -5,6 +5,7 @@
 
 #include "editor/files/text_reader.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 #include "platform/data_files.h"
@@ -49,17 +50,9 @@ void openPrinterChannel(Editor& ed) {
 void printOrderForm(Editor& ed) {
     pressButton(ed, layout::kPrintButton);
     showMessage(ed, false, 15, "Printer ready?");
-    for (;;) {
-        pollMouse(ed);
-        if (ed.mouse.buttons == 0) continue;
-        if (pointerInside(ed, layout::kNoButton)) {
-            pressButton(ed, layout::kNoButton);
-            showMessage(ed, false, 12, "Aborted.");
-            return;
-        }
-        if (pointerInside(ed, layout::kYesButton)) break;
-    }
-    pressButton(ed, layout::kYesButton);
+    Answer answer = askYesNo(ed);
+    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
+    if (answer != Answer::Yes) return;
     showMessage(ed, false, 10, "Printing ...");
     copyOrderFormToPrinter(ed);
     showMessage(ed, false, 8, "OK.");

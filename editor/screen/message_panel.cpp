@@ -1,5 +1,6 @@
 #include "editor/screen/message_panel.h"
 
+#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 
 namespace vld {
@@ -54,9 +55,7 @@ void pressButton(Editor& ed, int x1, int y1, int x2, int y2) {
     outline(ed, 7, x1 + 2, y1 + 2, x2 - 2, y2 - 2);
     outline(ed, 7, x1 + 3, y1 + 3, x2 - 3, y2 - 3);
     showPointer(ed);
-    do {
-        pollMouse(ed);
-    } while (ed.mouse.buttons != 0);
+    waitForRelease(ed);
     if (ed.state.lastKey == kBackspace) delayMs(ed, 200);
     hidePointer(ed);
     ed.gfx.pasteImage(x1 + 3, y1 + 3, face);

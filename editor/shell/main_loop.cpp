@@ -1,9 +1,18 @@
+#include "editor/document/description_line.h"
+#include "editor/document/document.h"
+#include "editor/document/palette_panel.h"
+#include "editor/document/undo.h"
 #include "editor/files/printing.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/yes_no_question.h"
 #include "editor/shell/command_table.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/editor_screen.h"
+#include "editor/tools/character_stamp.h"
+#include "editor/tools/flood_fill.h"
+#include "editor/tools/freehand.h"
 #include "editor/tools/select_tool.h"
+#include "editor/tools/shapes.h"
 
 namespace vld {
 
@@ -26,13 +35,13 @@ using namespace layout;
 const std::array<CommandEntry, kCommandCount> kCommandTable = {{
     {kYesButton, kAny, true, nullptr},
     {kNoButton, kAny, true, nullptr},
-    {kBoard, onTool(ToolCode::Draw), false, kNotYetBuilt},
-    {kBoard, onTool(ToolCode::Line), false, kNotYetBuilt},
-    {kBoard, onTool(ToolCode::Box), false, kNotYetBuilt},
-    {kBoard, onTool(ToolCode::Block), false, kNotYetBuilt},
-    {kBoard, onTool(ToolCode::Circle), false, kNotYetBuilt},
-    {kBoard, onTool(ToolCode::Whole), false, kNotYetBuilt},
-    {kBoard, onTool(ToolCode::Fill), false, kNotYetBuilt},
+    {kBoard, onTool(ToolCode::Draw), false, paintFreehand},
+    {kBoard, onTool(ToolCode::Line), false, drawLine},
+    {kBoard, onTool(ToolCode::Box), false, drawBox},
+    {kBoard, onTool(ToolCode::Block), false, drawBlock},
+    {kBoard, onTool(ToolCode::Circle), false, drawCircle},
+    {kBoard, onTool(ToolCode::Whole), false, drawWhole},
+    {kBoard, onTool(ToolCode::Fill), false, fillRegion},
     {kLoadButton, kAny, true, kNotYetBuilt},
     {kSaveButton, kAny, true, kNotYetBuilt},
     {kDirButton, kAny, true, kNotYetBuilt},
@@ -54,15 +63,15 @@ const std::array<CommandEntry, kCommandCount> kCommandTable = {{
     {kSprayButton, kAny, true, kNotYetBuilt},
     {kZapButton, kAny, true, kNotYetBuilt},
     {kNukeButton, kAny, true, kNotYetBuilt},
-    {kUndoButton, kAny, true, kNotYetBuilt},
+    {kUndoButton, kAny, false, undoLastChange},
     {kSwapIconsButton, kAny, true, kNotYetBuilt},
     {kSwapColourButton, kAny, true, kNotYetBuilt},
     {kRowsButton, kAny, true, kNotYetBuilt},
     {kCopyButton, kAny, true, kNotYetBuilt},
     {kPasteButton, kAny, true, kNotYetBuilt},
     {kColumnsButton, kAny, true, kNotYetBuilt},
-    {kDescriptionButton, kAny, true, kNotYetBuilt},
-    {kStampButton, kAny, true, kNotYetBuilt},
+    {kDescriptionButton, kAny, false, editDescription},
+    {kStampButton, kAny, false, stampCharacter},
     {kCheckerButton, kAny, true, kNotYetBuilt},
     {kZvkButton, kRight, true, kNotYetBuilt},
     {kPcxButton, kRight, true, kNotYetBuilt},
@@ -70,12 +79,12 @@ const std::array<CommandEntry, kCommandCount> kCommandTable = {{
     {kPcxButton, kLeft, true, kNotYetBuilt},
     {kCurrentFileButton, kAny, true, kNotYetBuilt},
     {kPrintButton, kAny, false, printOrderForm},
-    {kPickColourButton, kAny, true, kNotYetBuilt},
+    {kPickColourButton, kAny, false, pickBoardColour},
     {kQuitButton, kAny, false, confirmQuit},
-    {kIconSwitchButton, kLeft, true, kNotYetBuilt},
-    {kIconSwitchButton, kRight, true, kNotYetBuilt},
-    {kPalettePageButton, kAny, true, kNotYetBuilt},
-    {kPalettePanel, kAny, false, kNotYetBuilt},
+    {kIconSwitchButton, kLeft, false, [](Editor& ed) { switchIcon(ed, 'l'); }},
+    {kIconSwitchButton, kRight, false, [](Editor& ed) { switchIcon(ed, 'r'); }},
+    {kPalettePageButton, kAny, false, pagePalette},
+    {kPalettePanel, kAny, false, pickPaletteColour},
 }};
 
 void dispatchCommand(Editor& ed) {
@@ -109,23 +118,11 @@ void runMainLoop(Editor& ed) {
 void confirmQuit(Editor& ed) {
     pressButton(ed, kQuitButton);
     if (!ed.state.saved) warnNotSaved(ed);
-    do {
-        pollMouse(ed);
-    } while (ed.mouse.buttons != 0);
+    waitForRelease(ed);
     showMessage(ed, false, 10, "Want to quit?");
-    for (;;) {
-        pollMouse(ed);
-        if (ed.mouse.buttons != 0 &&
-            (pointerInside(ed, kYesButton) || pointerInside(ed, kNoButton)))
-            break;
-    }
-    if (pointerInside(ed, kYesButton)) {
-        ed.state.currentTool = ToolCode::Quit;
-        pressButton(ed, kYesButton);
-    } else if (pointerInside(ed, kNoButton)) {
-        pressButton(ed, kNoButton);
-        showMessage(ed, false, 12, "Aborted.");
-    }
+    Answer answer = askYesNo(ed);
+    if (answer == Answer::Yes) ed.state.currentTool = ToolCode::Quit;
+    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
 }
 
 }  // namespace vld

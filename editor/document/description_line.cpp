@@ -1,0 +1,68 @@
+#include "editor/document/description_line.h"
+
+#include <string>
+
+#include "editor/document/document.h"
+#include "editor/screen/message_panel.h"
+#include "editor/shell/editor.h"
+
+namespace vld {
+
+namespace {
+
+constexpr uint8_t kBackspace = 8, kEnter = 13, kNoKey = 255, kFullBlock = 219;
+constexpr int kLineY = 464, kLineBottom = 472;
+constexpr size_t kLongest = 45;
+
+int cursorX(size_t typed) {
+    return 12 + 8 * static_cast<int>(typed);
+}
+
+void clear(Editor& ed, int x1, int x2) {
+    ed.gfx.fillBar(x1, kLineY, x2, kLineBottom);
+}
+
+}  // namespace
+
+void editDescription(Editor& ed) {
+    pressButton(ed, layout::kDescriptionButton);
+    while (ed.machine.keyWaiting())
+        ed.state.lastKey = ed.machine.readKey();
+    hidePointer(ed);
+    ed.gfx.setSolidFill(8);  // every clearing below is in the bar's colour
+    clear(ed, 8, 396);
+    ed.gfx.setDrawColour(14);
+    auto& description = ed.icons.description(ed.state.currentIcon);
+    // The old description is gone from here on, whatever is typed.
+    std::string text;
+    description = text;
+    for (;;) {
+        ed.gfx.setDrawColour(kCursorColour);
+        ed.gfx.drawText(cursorX(text.size()), kLineY,
+                        std::string(1, static_cast<char>(kFullBlock)));
+        uint8_t key = kNoKey;
+        blinkCursorDim(ed);
+        if (ed.machine.keyWaiting()) key = ed.machine.readKey();
+        if (key != kBackspace && key != kEnter && text.size() >= kLongest) key = kNoKey;
+        if (key == kEnter) break;
+        if (key == kBackspace) {
+            if (text.empty()) continue;
+            text.pop_back();
+            description = text;
+            clear(ed, cursorX(text.size()), cursorX(text.size()) + 16);
+            continue;
+        }
+        if (key < 32 || key == kNoKey) continue;
+        ed.gfx.setDrawColour(14);
+        clear(ed, cursorX(text.size()), cursorX(text.size()) + 8);
+        text.push_back(static_cast<char>(key));
+        description = text;
+        ed.gfx.drawText(4 + 8 * static_cast<int>(text.size()), kLineY,
+                        std::string(1, static_cast<char>(key)));
+    }
+    markModified(ed);
+    clear(ed, cursorX(text.size()), 386);
+    showPointer(ed);
+}
+
+}  // namespace vld

@@ -1,0 +1,42 @@
+#include "editor/document/undo.h"
+
+#include "editor/document/board.h"
+#include "editor/screen/message_panel.h"
+#include "editor/screen/yes_no_question.h"
+#include "editor/shell/editor.h"
+
+namespace vld {
+
+void takeUndoSnapshot(Editor& ed) {
+    ed.undoBuffer = ed.icons.icon(ed.state.currentIcon);
+    ed.state.undoAvailable = true;
+}
+
+void undoLastChange(Editor& ed) {
+    pressButton(ed, layout::kUndoButton);
+    if (!ed.state.undoAvailable) {
+        showMessage(ed, false, 12, "Not possible.");
+        return;
+    }
+    PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
+    PixelGrid changed = icon;
+    icon = ed.undoBuffer;
+    redrawBoard(ed);
+    showMessage(ed, false, 11, "Un-done.");
+    showMessage(ed, false, 10, "Undo the undo?");
+    switch (askYesNo(ed)) {
+        case Answer::Yes:
+            icon = changed;
+            redrawBoard(ed);
+            showMessage(ed, false, 8, "OK.");
+            break;
+        case Answer::No:
+            ed.state.undoAvailable = false;
+            showMessage(ed, false, 8, "OK.");
+            break;
+        case Answer::None:
+            break;
+    }
+}
+
+}  // namespace vld

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vld {
+
+struct Editor;
+
+enum class Answer { Yes, No, None };
+
+// Waits for a press on the Yes or No button under the message panel (presses elsewhere and keys
+// are ignored) and animates the button pressed. None when the pointer has left both buttons
+// by the time the answer is read.
+Answer askYesNo(Editor& ed);
+
+// Polls the mouse until no button is down, or until one is.
+void waitForRelease(Editor& ed);
+void waitForPress(Editor& ed);
+
+}  // namespace vld

@@ -1,0 +1,35 @@
+#include "editor/tools/freehand.h"
+
+#include "editor/document/board.h"
+#include "editor/document/document.h"
+#include "editor/document/undo.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/screen_layout.h"
+
+namespace vld {
+
+void paintFreehand(Editor& ed) {
+    takeUndoSnapshot(ed);
+    EditorState& state = ed.state;
+    for (;;) {
+        pollMouse(ed);
+        Cell cell = cellAtPointer(ed.mouse.x, ed.mouse.y);
+        state.cellX = static_cast<int16_t>(cell.x);
+        state.cellY = static_cast<int16_t>(cell.y);
+        if (cell.x >= 1 && cell.x <= kIconSize && cell.y >= 1 && cell.y <= kIconSize) {
+            // With both buttons held the colour stays what the last operation left.
+            if (ed.mouse.buttons == kLeftButton) state.activeColour = state.leftColour;
+            if (ed.mouse.buttons == kRightButton) state.activeColour = state.rightColour;
+            auto colour = static_cast<uint8_t>(state.activeColour);
+            ed.icons.icon(state.currentIcon).at(cell.x, cell.y) = colour;
+            drawPreviewPixel(ed);
+            hidePointer(ed);
+            paintBoardCell(ed, cell.x, cell.y, colour);
+            showPointer(ed);
+            markModified(ed);
+        }
+        if (ed.mouse.buttons == 0 || !pointerInside(ed, layout::kBoard)) return;
+    }
+}
+
+}  // namespace vld

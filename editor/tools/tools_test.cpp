@@ -1,0 +1,277 @@
+// The drawing tools driven through the main loop with the mouse and keys.
+
+#include <gtest/gtest.h>
+
+#include "editor/document/board.h"
+#include "editor/shell/screen_layout.h"
+#include "tests/test_support.h"
+
+namespace vld {
+namespace {
+
+constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton, kBoth = kLeftButton | kRightButton;
+
+class ToolTest : public ::testing::Test {
+  protected:
+    test::EditorScreenFixture fixture;
+    Editor& ed = fixture.ed;
+    ScriptedMachine& machine = fixture.machine;
+
+    void SetUp() override {
+        ed.state.leftColour = 40;
+        ed.state.rightColour = 90;
+    }
+    void tool(const Rect& button) { fixture.clickOn(button); }
+    void clickCell(int x, int y, uint8_t buttons = kLeft) {
+        machine.click(test::boardX(x), test::boardY(y), buttons);
+    }
+    void run() {
+        fixture.runMainLoop();
+        EXPECT_TRUE(test::screenShowsIcon(ed));
+    }
+    PixelGrid& icon() { return ed.icons.icon(ed.state.currentIcon); }
+    int countOf(uint8_t colour) {
+        int count = 0;
+        for (uint8_t pixel : icon().bytes())
+            count += pixel == colour;
+        return count;
+    }
+};
+
+// --- freehand ---------------------------------------------------------------------------------
+
+TEST_F(ToolTest, AClickWithoutMovementPaintsOnePixel) {
+    clickCell(10, 20);
+    run();
+    EXPECT_EQ(icon().at(10, 20), 40);
+    EXPECT_EQ(countOf(40), 1);
+    EXPECT_TRUE(ed.state.undoAvailable);
+    EXPECT_EQ(ed.undoBuffer.at(10, 20), kBackgroundColour);
+    EXPECT_FALSE(ed.state.saved);
+}
+
+TEST_F(ToolTest, AStrokeKeepsItsColourWhenTheOtherButtonJoins) {
+    machine.moveTo(test::boardX(5), test::boardY(5)).press(kLeft).idle();
+    machine.moveTo(test::boardX(6), test::boardY(5))
+        .press(kBoth)
+        .moveTo(test::boardX(7), test::boardY(5))
+        .release();
+    run();
+    EXPECT_EQ(icon().at(5, 5), 40);
+    EXPECT_EQ(icon().at(6, 5), 40);
+    EXPECT_EQ(icon().at(7, 5), 40);
+}
+
+TEST_F(ToolTest, AStrokeWithBothButtonsDrawsInTheColourTheLastOperationLeft) {
+    clickCell(1, 1, kRight);  // leaves the right colour active
+    clickCell(3, 3, kBoth);
+    run();
+    EXPECT_EQ(icon().at(3, 3), 90);
+}
+
+TEST_F(ToolTest, LeavingTheBoardEndsTheStroke) {
+    machine.moveTo(test::boardX(64), test::boardY(30))
+        .press(kLeft)
+        .idle()
+        .moveTo(460, test::boardY(30))
+        .idle();
+    machine.moveTo(test::boardX(63), test::boardY(30)).release();
+    run();
+    EXPECT_EQ(icon().at(64, 30), 40);
+    EXPECT_EQ(icon().at(63, 30), kBackgroundColour)
+        << "the still-held button is a new press only on the board";
+}
+
+// --- two-point shapes -------------------------------------------------------------------------
+
+struct TwoPointCase {
+    const char* name;
+    Rect tool;
+    int x1, y1, x2, y2;
+    int painted;
+};
+
+class TwoPointTest : public ToolTest, public ::testing::WithParamInterface<TwoPointCase> {};
+
+TEST_P(TwoPointTest, DrawsThroughThePreview) {
+    const TwoPointCase& c = GetParam();
+    tool(c.tool);
+    clickCell(c.x1, c.y1);
+    clickCell(c.x2, c.y2);
+    run();
+    EXPECT_EQ(countOf(40), c.painted);
+    EXPECT_EQ(countOf(kMarkerColour), 0) << "the marker is drawn over";
+    EXPECT_EQ(ed.state.shapeButton.str(), "--");
+    EXPECT_EQ(machine.mouseLimits.x2, 624) << "the mouse is free again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TwoPointTest,
+    ::testing::Values(TwoPointCase{"LineOnOneCell", layout::kLineTool, 9, 9, 9, 9, 1},
+                      TwoPointCase{"BoxOnOneCell", layout::kBoxTool, 9, 9, 9, 9, 1},
+                      TwoPointCase{"BlockOnOneCell", layout::kBlockTool, 9, 9, 9, 9, 1},
+                      TwoPointCase{"LineUpAndLeft", layout::kLineTool, 20, 20, 11, 11, 10},
+                      TwoPointCase{"BoxUpAndLeft", layout::kBoxTool, 20, 20, 11, 11, 36},
+                      TwoPointCase{"BlockUpAndLeft", layout::kBlockTool, 20, 20, 11, 11, 100}),
+    [](const auto& shape) { return shape.param.name; });
+
+TEST_F(ToolTest, ABoxFromBottomRightEqualsOneFromTopLeft) {
+    tool(layout::kBoxTool);
+    clickCell(30, 40);
+    clickCell(10, 12);
+    run();
+    PixelGrid upwards = icon();
+    icon().fill(kBackgroundColour);
+    clickCell(10, 12);
+    clickCell(30, 40);
+    run();
+    EXPECT_EQ(icon(), upwards);
+}
+
+TEST_F(ToolTest, TheOtherButtonDoesNotEndALeftLine) {
+    tool(layout::kLineTool);
+    clickCell(5, 5);
+    clickCell(5, 30, kRight);  // ignored: the line waits for the left button
+    clickCell(5, 10);
+    run();
+    EXPECT_EQ(countOf(40), 6);
+    EXPECT_EQ(icon().at(5, 10), 40);
+    EXPECT_EQ(icon().at(5, 30), kBackgroundColour);
+}
+
+TEST_F(ToolTest, AFirstClickWithBothButtonsEndsWhereTheyAreReleasedInTheRightColour) {
+    tool(layout::kBlockTool);
+    machine.moveTo(test::boardX(2), test::boardY(2))
+        .press(kBoth)
+        .moveTo(test::boardX(4), test::boardY(3))
+        .release();
+    machine.idle();  // the poll that finds the buttons up
+    run();
+    EXPECT_EQ(countOf(90), 6);
+    EXPECT_EQ(icon().at(4, 3), 90);
+}
+
+TEST_F(ToolTest, AShapeInAColourThePreviewHasLeavesThosePixels) {
+    icon().at(5, 5) = 40;
+    redrawBoard(ed);
+    tool(layout::kLineTool);
+    clickCell(1, 5);
+    clickCell(10, 5);
+    run();
+    EXPECT_EQ(countOf(40), 10);
+}
+
+// --- circle and whole ---------------------------------------------------------------------------
+
+TEST_F(ToolTest, ACircleNearACornerIsCutAtTheEdges) {
+    tool(layout::kCircleTool);
+    clickCell(3, 3);
+    machine.idle().type("40\r");
+    run();
+    EXPECT_GT(countOf(40), 10);
+    EXPECT_EQ(icon().at(3, 3), kBackgroundColour) << "an outline only";
+    EXPECT_EQ(icon().at(43, 3), 40) << "40 to the right of the centre";
+    EXPECT_EQ(icon().at(3, 43), 40);
+    // Nothing outside the icon: the pixels right of and below the preview are untouched.
+    EXPECT_EQ(ed.gfx.readPixel(637, 170), machine.screen().at(637, 170));
+    for (int x = 573; x <= 636; ++x)
+        ASSERT_NE(ed.gfx.readPixel(x, 223), 40);
+}
+
+TEST_F(ToolTest, AWholeIsAFilledDisc) {
+    tool(layout::kWholeTool);
+    clickCell(32, 32, kRight);
+    machine.idle().type("5\r");
+    run();
+    EXPECT_EQ(icon().at(32, 32), 90);
+    EXPECT_EQ(icon().at(37, 32), 90);
+    EXPECT_EQ(icon().at(38, 32), kBackgroundColour);
+}
+
+struct RadiusCase {
+    const char* keys;
+    int radius;
+};
+
+class RadiusTest : public ToolTest, public ::testing::WithParamInterface<RadiusCase> {};
+
+TEST_P(RadiusTest, ReadsAtMostTwoDigits) {
+    tool(layout::kCircleTool);
+    clickCell(32, 32);
+    machine.idle().type(GetParam().keys);
+    run();
+    EXPECT_EQ(ed.state.radius, GetParam().radius);
+    bool aborted = GetParam().radius == 99;
+    if (aborted) {
+        EXPECT_EQ(test::panelLine(ed, 1).text, "Aborted.");
+    } else {
+        // The colon stays a line up, the digits one pixel right of the character grid.
+        EXPECT_EQ(test::readText(ed, 510, 86, 1).text, ":");
+        EXPECT_EQ(test::readText(ed, 519, 86, 2).text, std::to_string(GetParam().radius));
+    }
+    EXPECT_EQ(countOf(40) > 0, !aborted);
+    EXPECT_TRUE(ed.state.undoAvailable) << "the snapshot stands even when aborted";
+    EXPECT_EQ(ed.state.saved, aborted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RadiusTest,
+                         ::testing::Values(RadiusCase{"123\r", 12}, RadiusCase{"7\b5\r", 5},
+                                           RadiusCase{"\r", 99}, RadiusCase{"99\r", 99},
+                                           RadiusCase{"x\x1b"
+                                                      "3\r",
+                                                      3}));
+
+// --- fill ---------------------------------------------------------------------------------------
+
+class FillTest : public ToolTest {
+  protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        ed.state.currentTool = ToolCode::Fill;
+    }
+    void fillFrom(const std::vector<std::string>& art, int x, int y, uint8_t buttons = kLeft) {
+        icon() = test::iconFromArt(art, legend);
+        redrawBoard(ed);
+        clickCell(x, y, buttons);
+        run();
+    }
+    const std::map<char, uint8_t> legend{{'.', kBackgroundColour}, {'#', 0}, {'o', 40}, {'r', 90}};
+};
+
+TEST_F(FillTest, FillsAnEmptyIcon) {
+    fillFrom({}, 30, 30);
+    EXPECT_EQ(countOf(40), 4096);
+}
+
+TEST_F(FillTest, DoesNotCrossADiagonalOutline) {
+    fillFrom({"...#....", "..#.#...", ".#...#..", "#.....#.", ".#...#..", "..#.#...", "...#...."},
+             4, 4);
+    EXPECT_EQ(test::artOf(icon(), 8, 7, legend),
+              (std::vector<std::string>{"...#....", "..#o#...", ".#ooo#..", "#ooooo#.", ".#ooo#..",
+                                        "..#o#...", "...#...."}));
+}
+
+TEST_F(FillTest, FollowsARegionThatWindsBackUpAndLeft) {
+    fillFrom(
+        {"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#", "#...#...#", "#########"},
+        4, 4, kRight);
+    EXPECT_EQ(test::artOf(icon(), 9, 7, legend),
+              (std::vector<std::string>{"#########", "#rrrrrrr#", "#r#####r#", "#r#rrr#r#",
+                                        "#r#r#r#r#", "#rrr#rrr#", "#########"}));
+}
+
+TEST_F(FillTest, TheSameColourChangesNothing) {
+    ed.state.saved = true;
+    fillFrom({}, 30, 30, kBoth);  // both buttons: the right colour
+    EXPECT_EQ(countOf(90), 4096);
+    ed.state.saved = true;
+    clickCell(5, 5, kRight);
+    run();
+    EXPECT_EQ(test::panelLine(ed, 1).text, "Same color!");
+    EXPECT_EQ(test::panelLine(ed, 1).colour, 11);
+    EXPECT_TRUE(ed.state.saved);
+    EXPECT_TRUE(ed.state.undoAvailable);
+}
+
+}  // namespace
+}  // namespace vld
