@@ -43,12 +43,30 @@ expect_pixel() {
   [ "$got" = "$4" ] || fail "$1: pixel ($2,$3) is $got, expected $4"
 }
 
-# Clicks at a point of the program's screen.
+# Clicks at a point of the program's screen, holding the button a moment as a hand does:
+# click_at X Y [BUTTON]
 click_at() {
   xdotool mousemove "$((window_x + $1))" "$((window_y + $2))"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.5
+  sleep 0.15
+  xdotool mousedown "${3:-1}"
+  sleep 0.1
+  xdotool mouseup "${3:-1}"
+  sleep 0.4
+}
+
+# Board cell (x, y) of the editor screen lies around screen point (7x, 7y).
+click_cell() { click_at "$((7 * $1))" "$((7 * $2))" "${3:-1}"; }
+expect_cell() { expect_pixel "$1" "$((7 * $2))" "$((7 * $3))" "$4"; }
+
+# Starts the editor in the work directory and waits until its editor screen is up.
+start_editor() {
+  cd "$workdir"
+  "$1" >"$artifacts/console.txt" 2>&1 </dev/null &
+  app_pid=$!
+  wait_for_window VELDAMOR
+  sleep 5.5        # banner and fade
+  click_at 250 360 # START
+  sleep 1.5
 }
 
 # CPU time the process used, in hundredths of a second.
