@@ -3,6 +3,11 @@
 #include "editor/document/palette_panel.h"
 #include "editor/document/undo.h"
 #include "editor/files/printing.h"
+#include "editor/operations/clip.h"
+#include "editor/operations/colour_operations.h"
+#include "editor/operations/nuke_swap.h"
+#include "editor/operations/rows_columns.h"
+#include "editor/operations/whole_icon.h"
 #include "editor/screen/message_panel.h"
 #include "editor/screen/yes_no_question.h"
 #include "editor/shell/command_table.h"
@@ -53,26 +58,26 @@ const std::array<CommandEntry, kCommandCount> kCommandTable = {{
     {kCircleTool, kAny, true, [](Editor& ed) { selectTool(ed, "circle"); }},
     {kWholeTool, kAny, true, [](Editor& ed) { selectTool(ed, "whole"); }},
     {kFillTool, kAny, true, [](Editor& ed) { selectTool(ed, "fill"); }},
-    {kShiftLeftRightButton, kLeft, true, kNotYetBuilt},
-    {kShiftLeftRightButton, kRight, true, kNotYetBuilt},
-    {kShiftUpDownButton, kLeft, true, kNotYetBuilt},
-    {kShiftUpDownButton, kRight, true, kNotYetBuilt},
-    {kFlipTopBottomButton, kAny, true, kNotYetBuilt},
-    {kFlipLeftRightButton, kAny, true, kNotYetBuilt},
-    {kRotateButton, kAny, true, kNotYetBuilt},
-    {kSprayButton, kAny, true, kNotYetBuilt},
-    {kZapButton, kAny, true, kNotYetBuilt},
-    {kNukeButton, kAny, true, kNotYetBuilt},
+    {kShiftLeftRightButton, kLeft, false, shiftIconLeft},
+    {kShiftLeftRightButton, kRight, false, shiftIconRight},
+    {kShiftUpDownButton, kLeft, false, shiftIconUp},
+    {kShiftUpDownButton, kRight, false, shiftIconDown},
+    {kFlipTopBottomButton, kAny, false, flipIconTopBottom},
+    {kFlipLeftRightButton, kAny, false, flipIconLeftRight},
+    {kRotateButton, kAny, false, rotateIcon},
+    {kSprayButton, kAny, false, sprayIcon},
+    {kZapButton, kAny, false, zapColour},
+    {kNukeButton, kAny, false, nukeIconSet},
     {kUndoButton, kAny, false, undoLastChange},
-    {kSwapIconsButton, kAny, true, kNotYetBuilt},
-    {kSwapColourButton, kAny, true, kNotYetBuilt},
-    {kRowsButton, kAny, true, kNotYetBuilt},
-    {kCopyButton, kAny, true, kNotYetBuilt},
-    {kPasteButton, kAny, true, kNotYetBuilt},
-    {kColumnsButton, kAny, true, kNotYetBuilt},
+    {kSwapIconsButton, kAny, false, swapIcons},
+    {kSwapColourButton, kAny, false, swapColour},
+    {kRowsButton, kAny, false, chooseRowOperation},
+    {kCopyButton, kAny, false, copyClip},
+    {kPasteButton, kAny, false, pasteClip},
+    {kColumnsButton, kAny, false, chooseColumnOperation},
     {kDescriptionButton, kAny, false, editDescription},
     {kStampButton, kAny, false, stampCharacter},
-    {kCheckerButton, kAny, true, kNotYetBuilt},
+    {kCheckerButton, kAny, false, checkerIcon},
     {kZvkButton, kRight, true, kNotYetBuilt},
     {kPcxButton, kRight, true, kNotYetBuilt},
     {kZvkButton, kLeft, true, kNotYetBuilt},

@@ -1,0 +1,136 @@
+#include "editor/operations/clip.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/document/board.h"
+#include "editor/document/document.h"
+#include "editor/document/undo.h"
+#include "editor/operations/colour_picks.h"
+#include "editor/screen/message_panel.h"
+#include "editor/screen/yes_no_question.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/screen_layout.h"
+
+namespace vld {
+
+namespace {
+
+constexpr uint8_t kFirstSkippedValue = 224;  // pasting leaves out 224 and up, the mark among them
+
+void confineToBoard(Editor& ed) {
+    const Rect& board = layout::kBoard;
+    setMouseLimits(ed, board.x1, board.y1, board.x2, board.y2);
+}
+
+void freeMouse(Editor& ed) {
+    setMouseLimits(ed, kNormalMouseX1, kNormalMouseY1, kNormalMouseX2, kNormalMouseY2);
+}
+
+Cell cellUnderPointer(Editor& ed) {
+    return cellAtPointer(ed.mouse.x, ed.mouse.y);
+}
+
+}  // namespace
+
+void copyClip(Editor& ed) {
+    EditorState& state = ed.state;
+    pressButton(ed, layout::kCopyButton);
+    ed.clipBuffer.fill(kBackgroundColour);
+    state.clipWidth = state.clipHeight = 0;
+    showMessage(ed, false, 11, "Copy x1/y1:");
+    confineToBoard(ed);
+    waitForPress(ed);
+    Cell first = cellUnderPointer(ed);
+    state.cellX = static_cast<int16_t>(first.x);
+    state.cellY = static_cast<int16_t>(first.y);
+    waitForRelease(ed);
+    showMessage(ed, false, 11, "Copy x2/y2:");
+    hidePointer(ed);
+    paintBoardCell(ed, first.x, first.y, kMarkerColour);  // on the board only, not in the icon
+    showPointer(ed);
+    do {
+        pollMouse(ed);
+        pulseMarker(ed);
+    } while (ed.mouse.buttons == 0);
+    waitForRelease(ed);  // the second corner is where the press is let go
+    Cell second = cellUnderPointer(ed);
+    state.cellX2 = static_cast<int16_t>(second.x);
+    state.cellY2 = static_cast<int16_t>(second.y);
+    hidePointer(ed);
+    paintBoardCell(ed, first.x, first.y, ed.gfx.readPixel(previewX(first.x), previewY(first.y)));
+    showPointer(ed);
+    freeMouse(ed);
+    showMessage(ed, false, 10, "Transparency?");
+    bool transparency = askYesNo(ed) == Answer::Yes;
+    if (transparency) {
+        showMessage(ed, true, 14, "What color?");
+        state.clipTransparentColour = pickFromAnywhere(ed);
+        showColourSwatch(ed, static_cast<uint8_t>(state.clipTransparentColour));
+    }
+    hidePointer(ed);
+    for (int y = std::min(first.y, second.y); y <= std::max(first.y, second.y); ++y) {
+        ++state.clipHeight;
+        state.clipWidth = 0;
+        for (int x = std::min(first.x, second.x); x <= std::max(first.x, second.x); ++x) {
+            ++state.clipWidth;
+            uint8_t colour = ed.gfx.readPixel(boardProbeX(x), boardProbeY(y));
+            if (transparency && colour == state.clipTransparentColour) colour = kTransparentMark;
+            ed.clipBuffer.at(state.clipWidth, state.clipHeight) = colour;
+        }
+    }
+    showPointer(ed);
+    showClipPreview(ed);
+    showMessage(ed, false, 11,
+                "Size=" + std::to_string(state.clipWidth) + "x" + std::to_string(state.clipHeight));
+    showMessage(ed, false, 12, "Clip stored.");
+    state.shapeButton = "--";
+}
+
+void showClipPreview(Editor& ed) {
+    hidePointer(ed);
+    for (int row = 1; row <= ed.state.clipHeight; ++row) {
+        for (int column = 1; column <= ed.state.clipWidth; ++column) {
+            uint8_t colour = ed.clipBuffer.at(column, row);
+            if (colour != kTransparentMark) ed.gfx.plotPixel(512 + column, kPanelY2 - 1, colour);
+        }
+        scrollMessagePanel(ed);
+    }
+    showPointer(ed);
+    showMessage(ed, false, 0, "");
+}
+
+void pasteClip(Editor& ed) {
+    EditorState& state = ed.state;
+    pressButton(ed, layout::kPasteButton);
+    if (state.clipWidth <= 0) {
+        showMessage(ed, false, 12, "Board empty.");
+        showMessage(ed, false, 8, "OK.");
+    } else {
+        showMessage(ed, false, 10, "Paste where?");
+        confineToBoard(ed);
+        takeUndoSnapshot(ed);
+        waitForPress(ed);
+        Cell target = cellUnderPointer(ed);
+        state.cellX = static_cast<int16_t>(target.x);
+        state.cellY = static_cast<int16_t>(target.y);
+        waitForRelease(ed);
+        freeMouse(ed);
+        PixelGrid& icon = ed.icons.icon(state.currentIcon);
+        for (int j = 0; j < state.clipHeight; ++j) {
+            for (int i = 0; i < state.clipWidth; ++i) {
+                uint8_t value = ed.clipBuffer.at(i + 1, j + 1);
+                if (target.x + i <= kIconSize && target.y + j <= kIconSize &&
+                    value < kFirstSkippedValue) {
+                    icon.at(target.x + i, target.y + j) = value;
+                }
+            }
+        }
+        redrawBoard(ed);
+        markModified(ed);
+        showMessage(ed, false, 8, "OK.");
+    }
+    state.shapeButton = "--";
+}
+
+}  // namespace vld

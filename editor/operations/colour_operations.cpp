@@ -1,0 +1,81 @@
+#include "editor/operations/colour_operations.h"
+
+#include "editor/document/board.h"
+#include "editor/document/document.h"
+#include "editor/document/undo.h"
+#include "editor/operations/colour_picks.h"
+#include "editor/screen/message_panel.h"
+#include "editor/screen/yes_no_question.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/screen_layout.h"
+
+namespace vld {
+
+void zapColour(Editor& ed) {
+    // The snapshot comes first, so that even an aborted zap leaves one.
+    takeUndoSnapshot(ed);
+    pressButton(ed, layout::kZapButton);
+    showMessage(ed, false, 10, "Zap color:");
+    std::optional<uint8_t> picked = pickFromPalettePanel(ed);
+    if (!picked) {
+        showPointer(ed);
+        showMessage(ed, false, 12, "Aborted.");
+        return;
+    }
+    // Every cell is painted again, whether or not it had the colour already.
+    PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
+    for (int y = 1; y <= kIconSize; ++y) {
+        for (int x = 1; x <= kIconSize; ++x) {
+            icon.at(x, y) = *picked;
+            paintBoardCell(ed, x, y, *picked);
+            ed.gfx.plotPixel(previewX(x), previewY(y), *picked);
+        }
+    }
+    showPointer(ed);
+    showMessage(ed, false, 12, "Zapped !");
+    markModified(ed);
+}
+
+void swapColour(Editor& ed) {
+    pressButton(ed, layout::kSwapColourButton);
+    showMessage(ed, true, 10, "Swap color:");
+    uint8_t from = pickFromAnywhere(ed);
+    showColourSwatch(ed, from);
+    showMessage(ed, true, 10, "with color:");
+    waitForRelease(ed);
+    uint8_t to = pickFromAnywhere(ed);
+    showColourSwatch(ed, to);
+    if (from == to) {
+        showMessage(ed, false, 12, "Aborted.");
+    } else {
+        takeUndoSnapshot(ed);
+        for (ColourIndex& pixel : ed.icons.icon(ed.state.currentIcon).bytes()) {
+            if (pixel == from) pixel = to;
+        }
+        markModified(ed);
+        redrawBoard(ed);
+        showMessage(ed, false, 8, "OK.");
+    }
+    waitForRelease(ed);
+}
+
+void checkerIcon(Editor& ed) {
+    pressButton(ed, layout::kCheckerButton);
+    showMessage(ed, false, 10, "Checker?");
+    Answer answer = askYesNo(ed);
+    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
+    if (answer != Answer::Yes) return;
+    takeUndoSnapshot(ed);
+    markModified(ed);
+    PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
+    for (int y = 1; y <= kIconSize; ++y) {
+        for (int x = 1; x <= kIconSize; ++x) {
+            icon.at(x, y) =
+                static_cast<uint8_t>((x + y) % 2 == 0 ? ed.state.leftColour : ed.state.rightColour);
+        }
+    }
+    redrawBoard(ed);
+    showMessage(ed, false, 8, "OK.");
+}
+
+}  // namespace vld
