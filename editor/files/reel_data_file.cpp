@@ -2,13 +2,54 @@
 
 #include <string>
 
+#include "editor/document/board.h"
+#include "editor/files/file_lists.h"
+#include "editor/files/file_prompt.h"
+#include "editor/files/safe_write.h"
+#include "editor/files/text_reader.h"
+#include "editor/screen/message_panel.h"
+#include "editor/screen/yes_no_question.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/screen_layout.h"
+
 namespace vld {
+
+namespace {
+
+constexpr std::string_view kTrailer = "Redu";
+
+void discardWaitingKeys(Editor& ed) {
+    while (ed.machine.keyWaiting())
+        ed.machine.readKey();
+}
+
+// Reads a whole file into a set of its own, so that a read error leaves the document as it was.
+// False for a file that does not start with the header; sets `trailerOk`.
+bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk) {
+    if (file.readText(69) != kReelHeader) return false;
+    file.readByte();  // the 26 after the header, whatever it is
+    for (int y = 1; y <= kIconSize; ++y) {
+        for (int x = 1; x <= kIconSize; ++x) {
+            for (int icon = 1; icon <= kIconCount; ++icon)
+                into.icon(icon).at(x, y) = file.readByte();
+        }
+    }
+    for (int icon = 1; icon <= kIconCount; ++icon) {
+        into.description(icon) = file.readText(45);
+        file.skipLine();
+    }
+    trailerOk = file.readText(4) == kTrailer;
+    file.skipLine();
+    return true;
+}
+
+}  // namespace
 
 std::vector<uint8_t> encodeReelDataFile(const IconSet& icons) {
     std::vector<uint8_t> bytes;
     bytes.reserve(kReelFileSize);
     bytes.insert(bytes.end(), kReelHeader.begin(), kReelHeader.end());
-    bytes.push_back(26);
+    bytes.push_back(kEndOfText);
     for (int y = 1; y <= kIconSize; ++y) {
         for (int x = 1; x <= kIconSize; ++x) {
             for (int icon = 1; icon <= kIconCount; ++icon)
@@ -21,9 +62,78 @@ std::vector<uint8_t> encodeReelDataFile(const IconSet& icons) {
         bytes.insert(bytes.end(), line.begin(), line.end());
         bytes.insert(bytes.end(), {13, 10});
     }
-    for (char ch : std::string_view("Redu\r\n"))
-        bytes.push_back(static_cast<uint8_t>(ch));
+    bytes.insert(bytes.end(), kTrailer.begin(), kTrailer.end());
+    bytes.insert(bytes.end(), {13, 10});
     return bytes;
+}
+
+void saveReelFile(Editor& ed) {
+    pressButton(ed, layout::kSaveButton);
+    discardWaitingKeys(ed);
+    showMessage(ed, true, 15, "Save:");
+    std::string name = promptFileName(ed);
+    if (name.empty()) {
+        showMessage(ed, false, 12, "Aborted.");
+        return;
+    }
+    // A file of that name in another case is the one the user means, and is overwritten.
+    std::optional<std::filesystem::path> existing = findFile("", name, ".rdf");
+    if (existing) {
+        showMessage(ed, false, 10, "File exists.");
+        showMessage(ed, false, 11, "Overwrite ?");
+        Answer answer = askYesNo(ed);
+        if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
+        if (answer != Answer::Yes) return;
+    }
+    // After a save every description in memory is 45 characters long, as in the file.
+    for (auto& description : ed.icons.descriptionTexts) {
+        std::string padded = description.str();
+        padded.resize(45, ' ');
+        description = padded;
+    }
+    if (!replaceFile(existing.value_or(name + ".rdf"), encodeReelDataFile(ed.icons))) {
+        // The old file is whole; nothing of the state says saved.
+        showMessage(ed, false, 12, "Save error.");
+        return;
+    }
+    showMessage(ed, false, 8, "Ok.");
+    ed.state.fileName = name;
+    ed.state.saved = true;
+}
+
+void loadReelFile(Editor& ed) {
+    discardWaitingKeys(ed);
+    pressButton(ed, layout::kLoadButton);
+    if (!ed.state.saved) warnNotSaved(ed);
+    showMessage(ed, true, 15, "Load:");
+    std::string name = promptFileName(ed);
+    if (name.empty()) {
+        showMessage(ed, false, 12, "Aborted.");
+        return;
+    }
+    std::optional<std::filesystem::path> path = findFile("", name, ".rdf");
+    TextReader file;
+    IconSet loaded = ed.icons;  // labels stay as they are
+    bool trailerOk = false;
+    bool read = false;
+    try {
+        read = path && file.open(*path) && readReelDataFile(file, loaded, trailerOk);
+    } catch (const IoError&) {
+        read = false;  // a read error after opening: the document stays as it was
+    }
+    file.close();
+    if (!read) {
+        showMessage(ed, false, 12, "Open error!");
+        return;
+    }
+    if (!trailerOk) showMessage(ed, false, 12, "EOF bad.");
+    showMessage(ed, false, 8, "Ok.");
+    ed.icons = loaded;
+    ed.state.fileName = name;
+    ed.state.undoAvailable = false;
+    ed.state.saved = true;
+    ed.state.currentIcon = 1;
+    redrawBoard(ed);
 }
 
 }  // namespace vld

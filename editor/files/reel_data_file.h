@@ -20,4 +20,10 @@ inline constexpr size_t kReelFileSize = 41470;
 // The file's bytes for a set; descriptions are written padded to 45 characters.
 std::vector<uint8_t> encodeReelDataFile(const IconSet& icons);
 
+struct Editor;
+
+// The Save and Load buttons: a name at the prompt, NAME.rdf in the current directory.
+void saveReelFile(Editor& ed);
+void loadReelFile(Editor& ed);
+
 }  // namespace vld

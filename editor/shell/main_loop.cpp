@@ -2,7 +2,11 @@
 #include "editor/document/document.h"
 #include "editor/document/palette_panel.h"
 #include "editor/document/undo.h"
+#include "editor/files/file_lists.h"
+#include "editor/files/pcx_import.h"
 #include "editor/files/printing.h"
+#include "editor/files/reel_data_file.h"
+#include "editor/files/zvk_import.h"
 #include "editor/operations/clip.h"
 #include "editor/operations/colour_operations.h"
 #include "editor/operations/nuke_swap.h"
@@ -30,9 +34,6 @@ constexpr CommandCondition onTool(ToolCode tool) {
     return {0, tool};
 }
 
-// Commands that later work fills in; until then their entries only animate the button.
-constexpr Command kNotYetBuilt = nullptr;
-
 }  // namespace
 
 using namespace layout;
@@ -47,10 +48,10 @@ const std::array<CommandEntry, kCommandCount> kCommandTable = {{
     {kBoard, onTool(ToolCode::Circle), false, drawCircle},
     {kBoard, onTool(ToolCode::Whole), false, drawWhole},
     {kBoard, onTool(ToolCode::Fill), false, fillRegion},
-    {kLoadButton, kAny, true, kNotYetBuilt},
-    {kSaveButton, kAny, true, kNotYetBuilt},
-    {kDirButton, kAny, true, kNotYetBuilt},
-    {kClearPanelButton, kAny, true, kNotYetBuilt},
+    {kLoadButton, kAny, false, loadReelFile},
+    {kSaveButton, kAny, false, saveReelFile},
+    {kDirButton, kAny, false, listReelFiles},
+    {kClearPanelButton, kAny, false, clearMessagePanel},
     {kDrawTool, kAny, true, [](Editor& ed) { selectTool(ed, "draw"); }},
     {kLineTool, kAny, true, [](Editor& ed) { selectTool(ed, "line"); }},
     {kBoxTool, kAny, true, [](Editor& ed) { selectTool(ed, "box"); }},
@@ -78,11 +79,11 @@ const std::array<CommandEntry, kCommandCount> kCommandTable = {{
     {kDescriptionButton, kAny, false, editDescription},
     {kStampButton, kAny, false, stampCharacter},
     {kCheckerButton, kAny, false, checkerIcon},
-    {kZvkButton, kRight, true, kNotYetBuilt},
-    {kPcxButton, kRight, true, kNotYetBuilt},
-    {kZvkButton, kLeft, true, kNotYetBuilt},
-    {kPcxButton, kLeft, true, kNotYetBuilt},
-    {kCurrentFileButton, kAny, true, kNotYetBuilt},
+    {kZvkButton, kRight, false, listZvkFiles},
+    {kPcxButton, kRight, false, listPcxFiles},
+    {kZvkButton, kLeft, false, importZvkFile},
+    {kPcxButton, kLeft, false, importPcxFile},
+    {kCurrentFileButton, kAny, false, showCurrentFile},
     {kPrintButton, kAny, false, printOrderForm},
     {kPickColourButton, kAny, false, pickBoardColour},
     {kQuitButton, kAny, false, confirmQuit},

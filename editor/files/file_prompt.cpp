@@ -1,0 +1,62 @@
+#include "editor/files/file_prompt.h"
+
+#include <cctype>
+
+#include "editor/screen/message_panel.h"
+#include "editor/shell/editor.h"
+
+namespace vld {
+
+namespace {
+
+constexpr uint8_t kBackspace = 8, kEnter = 13, kFullBlock = 219;
+constexpr size_t kLongestName = 8;
+constexpr int kFirstX = 550;
+
+bool fileNameCharacter(uint8_t key) {
+    return key == kBackspace || key == kEnter || key == '!' || key == '-' || std::isdigit(key) ||
+           (key < 128 && std::isalpha(key));
+}
+
+int cellX(size_t position) {
+    return kFirstX + 8 * static_cast<int>(position);
+}
+
+}  // namespace
+
+std::string promptFileName(Editor& ed) {
+    while (ed.machine.keyWaiting())
+        ed.machine.readKey();
+    hidePointer(ed);
+    std::string name;
+    ed.gfx.setSolidFill(0);
+    for (;;) {
+        ed.gfx.setDrawColour(kCursorColour);
+        ed.gfx.drawText(cellX(name.size()), kPanelTextY,
+                        std::string(1, static_cast<char>(kFullBlock)));
+        blinkCursor(ed);
+        if (!ed.machine.keyWaiting()) continue;
+        uint8_t key = ed.machine.readKey();
+        if (name.size() == kLongestName && key != kBackspace && key != kEnter) continue;
+        if (!fileNameCharacter(key)) continue;
+        if (key == kEnter) break;
+        if (key == kBackspace) {
+            if (name.empty()) continue;
+            name.pop_back();
+            // The removed character itself is covered by the cursor drawn next.
+            ed.gfx.fillBar(cellX(name.size()) + 8, kPanelTextY, kPanelX2, kPanelTextY + 7);
+            continue;
+        }
+        ed.gfx.fillBar(cellX(name.size()), kPanelTextY, cellX(name.size()) + 7, kPanelTextY + 7);
+        ed.gfx.setDrawColour(14);
+        ed.gfx.drawText(cellX(name.size()), kPanelTextY, std::string(1, static_cast<char>(key)));
+        name.push_back(static_cast<char>(key));
+    }
+    ed.gfx.fillBar(cellX(name.size()), kPanelTextY, kPanelX2, kPanelTextY + 7);
+    for (int step = 0; step < 8; ++step)
+        scrollMessagePanel(ed);
+    showPointer(ed);
+    return name;
+}
+
+}  // namespace vld

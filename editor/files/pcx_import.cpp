@@ -1,0 +1,144 @@
+#include "editor/files/pcx_import.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "editor/document/board.h"
+#include "editor/document/document.h"
+#include "editor/files/file_lists.h"
+#include "editor/files/file_prompt.h"
+#include "editor/screen/message_panel.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/screen_layout.h"
+#include "platform/byte_file.h"
+
+namespace vld {
+
+namespace {
+
+constexpr size_t kHeaderSize = 128;
+constexpr size_t kBlockSize = 4096;
+
+uint8_t colourOf(uint8_t value) {
+    return value >= 224 ? kBackgroundColour : value;
+}
+
+// The coded data through a 4096-byte block buffer. When the file ends early the picture
+// comes in as background from there on: no byte beyond what was read is decoded.
+class CodeReader {
+  public:
+    explicit CodeReader(ByteFile& file) : file_(file) {}
+
+    // The next code byte; nothing at the end of the data.
+    std::optional<uint8_t> next() {
+        if (position_ == filled_) {
+            filled_ = file_.read(block_);
+            position_ = 0;
+            if (filled_ == 0) return std::nullopt;
+        }
+        return block_[position_++];
+    }
+
+  private:
+    ByteFile& file_;
+    std::array<uint8_t, kBlockSize> block_{};
+    size_t position_ = 0;
+    size_t filled_ = 0;
+};
+
+bool windowIs64By64(const std::array<uint8_t, kHeaderSize>& header) {
+    auto word = [&](size_t at) {
+        return static_cast<uint16_t>(header[at] | (header[at + 1] << 8));
+    };
+    return static_cast<uint16_t>(word(8) - word(4)) == 63 &&
+           static_cast<uint16_t>(word(10) - word(6)) == 63;
+}
+
+}  // namespace
+
+void decodePcxIcon(Editor& ed, ByteFile& file) {
+    markModified(ed);
+    CodeReader codes(file);
+    const Rect& preview = layout::kPreview;
+    for (int row = 0; row < kIconSize; ++row) {
+        int column = 0;
+        while (column < kIconSize) {
+            std::optional<uint8_t> code = codes.next();
+            std::optional<uint8_t> value = code;
+            int count = 1;
+            if (code && *code >= 192) {
+                count = *code & 63;
+                value = codes.next();
+            }
+            if (!value) {
+                ed.gfx.setSolidFill(kBackgroundColour);
+                ed.gfx.fillBar(preview.x1 + column, preview.y1 + row, preview.x2, preview.y1 + row);
+                ed.gfx.fillBar(preview.x1, preview.y1 + row + 1, preview.x2, preview.y2);
+                return;
+            }
+            // A run never continues into the next row; one of length 0 draws nothing.
+            int end = std::min(column + count, kIconSize);
+            if (end > column) {
+                ed.gfx.setDrawColour(colourOf(*value));
+                ed.gfx.plotLine(preview.x1 + column, preview.y1 + row, preview.x1 + end - 1,
+                                preview.y1 + row);
+            }
+            column += count;
+        }
+    }
+}
+
+void importPcxFile(Editor& ed) {
+    pressButton(ed, layout::kPcxButton);
+    showMessage(ed, true, 10, ".PCX:");
+    std::string name = promptFileName(ed);
+    if (name.empty()) {
+        showMessage(ed, false, 12, "Aborted.");
+        return;
+    }
+    std::optional<std::filesystem::path> path = findFile(ed.state.pcxDirectory.str(), name, ".pcx");
+    ByteFile file;
+    if (!path || !file.open(*path)) {
+        showMessage(ed, false, 12, "Open error !");
+        return;
+    }
+    try {
+        std::array<uint8_t, kHeaderSize> header{};
+        if (file.read(header) != kHeaderSize) {
+            showMessage(ed, false, 12, "Bad file !");  // shorter than its header
+            return;
+        }
+        if (!windowIs64By64(header)) {
+            showMessage(ed, false, 12, "Size<>64x64.");
+            return;
+        }
+        showMessage(ed, false, 11, "Importing...");
+        hidePointer(ed);
+        decodePcxIcon(ed, file);
+    } catch (const IoError&) {
+        // A failing read leaves the icon as it was: the preview shows it again.
+        const PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
+        for (int y = 1; y <= kIconSize; ++y) {
+            for (int x = 1; x <= kIconSize; ++x)
+                ed.gfx.plotPixel(previewX(x), previewY(y), icon.at(x, y));
+        }
+        showPointer(ed);
+        showMessage(ed, false, 12, "Open error !");
+        return;
+    }
+    file.close();
+    PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
+    for (int y = 1; y <= kIconSize; ++y) {
+        for (int x = 1; x <= kIconSize; ++x) {
+            uint8_t colour = ed.gfx.readPixel(previewX(x), previewY(y));
+            icon.at(x, y) = colour;
+            paintBoardCell(ed, x, y, colour);
+        }
+    }
+    showPointer(ed);
+    showMessage(ed, false, 8, "OK.");
+    markModified(ed);
+}
+
+}  // namespace vld

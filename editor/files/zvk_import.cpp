@@ -1,0 +1,104 @@
+#include "editor/files/zvk_import.h"
+
+#include <array>
+#include <string>
+
+#include "editor/document/board.h"
+#include "editor/document/document.h"
+#include "editor/files/file_lists.h"
+#include "editor/files/file_prompt.h"
+#include "editor/files/text_reader.h"
+#include "editor/screen/message_panel.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/screen_layout.h"
+
+namespace vld {
+
+namespace {
+
+constexpr int kBlocksAcross = 16;
+using BlockIcons = std::array<std::array<uint8_t, kBlocksAcross * kBlocksAcross>, kIconCount>;
+
+struct ZvkContents {
+    BlockIcons blocks{};
+    bool trailerOk = false;
+};
+
+// The whole file is read before anything changes, so that a failing read leaves the set as
+// it was. False when the header is not a ZVK reel file's.
+bool readZvkFile(TextReader& file, ZvkContents& contents) {
+    if (file.readText(69) != ".Reel data file.") return false;
+    file.readByte();  // the header's line end
+    file.readByte();
+    file.readText(15);  // the name field
+    file.readByte();
+    for (auto& icon : contents.blocks) {
+        for (uint8_t& block : icon)
+            block = file.readByte();
+    }
+    contents.trailerOk = file.readText(4) == "Redu";
+    file.skipLine();
+    return true;
+}
+
+}  // namespace
+
+void importZvkFile(Editor& ed) {
+    pressButton(ed, layout::kZvkButton);
+    while (ed.machine.keyWaiting())
+        ed.machine.readKey();
+    showMessage(ed, true, 10, ".ZVK:");
+    std::string name = promptFileName(ed);
+    if (name.empty()) {
+        showMessage(ed, false, 12, "Aborted.");
+        return;
+    }
+    std::optional<std::filesystem::path> path = findFile(ed.state.zvkDirectory.str(), name, ".zvk");
+    TextReader file;
+    if (!path || !file.open(*path)) {
+        showMessage(ed, false, 12, "Open error !");
+        return;
+    }
+    ZvkContents contents;
+    bool isZvk = false;
+    try {
+        isZvk = readZvkFile(file, contents);
+    } catch (const IoError&) {
+        file.close();
+        showMessage(ed, false, 12, "Open error !");
+        return;
+    }
+    file.close();
+    if (!isZvk) {
+        showMessage(ed, false, 12, "Bad file !");
+        return;
+    }
+    showMessage(ed, false, 11, "Importing...");
+    markModified(ed);
+    resetIconSet(ed);
+    redrawBoard(ed);
+    hidePointer(ed);
+    for (int fileIcon = 0; fileIcon < kIconCount; ++fileIcon) {
+        PixelGrid& icon = ed.icons.icon(ed.zvkIconOrder[static_cast<size_t>(fileIcon)]);
+        for (int row = 0; row < kBlocksAcross; ++row) {
+            for (int column = 0; column < kBlocksAcross; ++column) {
+                auto colour = static_cast<uint8_t>(
+                    contents.blocks[static_cast<size_t>(fileIcon)]
+                                   [static_cast<size_t>(row * kBlocksAcross + column)] -
+                    150);
+                for (int y = 4 * row + 1; y <= 4 * row + 4; ++y) {
+                    for (int x = 4 * column + 1; x <= 4 * column + 4; ++x)
+                        icon.at(x, y) = colour;
+                }
+            }
+        }
+    }
+    showPointer(ed);
+    if (!contents.trailerOk) showMessage(ed, false, 12, "EOF bad !");
+    ed.state.currentIcon = 1;
+    ed.state.undoAvailable = false;
+    redrawBoard(ed);
+    showMessage(ed, false, 8, "Ok.");
+}
+
+}  // namespace vld
