@@ -9,6 +9,19 @@
 
 namespace vld {
 
+namespace {
+
+// The replacement keeps the old file's permissions; a new file gets those a plain create would.
+mode_t modeFor(const std::filesystem::path& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
 bool replaceFile(const std::filesystem::path& target, const std::vector<uint8_t>& bytes) {
     std::filesystem::path directory =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -22,8 +35,7 @@ bool replaceFile(const std::filesystem::path& target, const std::vector<uint8_t>
         written = wrote > 0;
         if (written) at += static_cast<size_t>(wrote);
     }
-    // A document file is readable by its owner's group and others, as a created file would be.
-    written = written && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    written = written && ::fchmod(fd, modeFor(target)) == 0 && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
     ::unlink(temporary.c_str());

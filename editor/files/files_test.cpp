@@ -1,0 +1,424 @@
+// Saving, loading, importing and listing through the editor's own commands.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "editor/document/board.h"
+#include "editor/files/reel_data_file.h"
+#include "editor/shell/screen_layout.h"
+#include "tests/test_support.h"
+
+namespace vld {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton;
+
+class FilesTest : public ::testing::Test {
+  protected:
+    test::TemporaryDirectory directory;
+    test::EditorScreenFixture fixture;
+    Editor& ed = fixture.ed;
+    ScriptedMachine& machine = fixture.machine;
+
+    void click(const Rect& area, uint8_t buttons = kLeft) { fixture.clickOn(area, buttons); }
+    // Keys for the next prompt, after the waiting keys its command throws away.
+    void typeAtPrompt(const std::string& keys) { machine.idle().idle().type(keys); }
+    void save(const std::string& name) {
+        click(layout::kSaveButton);
+        typeAtPrompt(name + "\r");
+    }
+    void load(const std::string& name) {
+        click(layout::kLoadButton);
+        typeAtPrompt(name + "\r");
+    }
+    void run() {
+        fixture.runMainLoop();
+        EXPECT_TRUE(test::screenShowsIcon(ed));
+    }
+    std::string message(int linesUp = 1) { return test::panelLine(ed, linesUp).text; }
+    // A valid reel data file's bytes with every pixel of icon i (1..10) set to i.
+    static std::vector<uint8_t> numberedSet() {
+        IconSet set;
+        for (int icon = 1; icon <= kIconCount; ++icon)
+            set.icon(icon).fill(static_cast<uint8_t>(icon));
+        return encodeReelDataFile(set);
+    }
+};
+
+// --- reel data file -----------------------------------------------------------------------
+
+TEST_F(FilesTest, ASavedFileHasItsExactLayoutAndLoadsBack) {
+    PixelGrid& first = ed.icons.icon(1);
+    first.at(1, 1) = 10;  // the first pixel byte
+    first.at(2, 1) = 13;
+    first.at(3, 1) = 26;
+    ed.icons.icon(10).at(64, 64) = 26;  // the last one
+    ed.icons.description(1) = "ten chars!";
+    ed.state.saved = false;
+    redrawBoard(ed);
+    save("reels");
+    run();
+    EXPECT_EQ(message(), "Ok.");
+    EXPECT_TRUE(ed.state.saved);
+    EXPECT_EQ(ed.state.fileName.str(), "reels");
+    EXPECT_EQ(ed.icons.description(1).size(), 45u) << "padded in memory too";
+    std::vector<uint8_t> bytes = test::readFile("reels.rdf");
+    ASSERT_EQ(bytes.size(), 41470u);
+    EXPECT_EQ(bytes[33], 26);
+    EXPECT_EQ(bytes[34], 10);
+    EXPECT_EQ(bytes[34 + 10], 13) << "pixel (2,1) of icon 1";
+    EXPECT_EQ(bytes[40993], 26);
+    EXPECT_EQ(std::string(bytes.begin() + 40994, bytes.begin() + 41041),
+              "ten chars!" + std::string(35, ' ') + "\r\n");
+
+    IconSet written = ed.icons;
+    for (int icon = 1; icon <= kIconCount; ++icon)
+        ed.icons.icon(icon).fill(0);
+    ed.state.currentIcon = 3;
+    ed.state.undoAvailable = true;
+    load("REELS");  // found without regard to case
+    run();
+    EXPECT_EQ(message(), "Ok.");
+    for (int icon = 1; icon <= kIconCount; ++icon)
+        EXPECT_EQ(ed.icons.icon(icon), written.icon(icon));
+    EXPECT_EQ(ed.icons.description(1).size(), 45u);
+    EXPECT_EQ(ed.state.currentIcon, 1);
+    EXPECT_FALSE(ed.state.undoAvailable);
+}
+
+TEST_F(FilesTest, SavingOverAFileAsksFirst) {
+    test::writeFile("Reels.RDF", {1, 2, 3});
+    save("reels");
+    click(layout::kNoButton);
+    run();
+    EXPECT_EQ(message(3), "File exists.");
+    EXPECT_EQ(message(2), "Overwrite ?");
+    EXPECT_EQ(message(1), "Aborted.");
+    EXPECT_EQ(test::readFile("Reels.RDF").size(), 3u);
+    save("reels");
+    click(layout::kYesButton);
+    run();
+    EXPECT_EQ(test::readFile("Reels.RDF").size(), 41470u)
+        << "the file of the other case is the one written";
+    EXPECT_FALSE(fs::exists("reels.rdf"));
+}
+
+TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
+    // A directory where the file should go cannot be replaced.
+    fs::create_directory("blocked.rdf");
+    ed.state.saved = false;
+    save("blocked");
+    run();
+    EXPECT_EQ(message(), "Save error.");
+    EXPECT_FALSE(ed.state.saved);
+    EXPECT_EQ(ed.state.fileName.str(), "<none>");
+
+    // A full disk, simulated by a file size limit: the old file stays whole.
+    test::writeFile("full.rdf", numberedSet());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small{1000, old.rlim_max};  // the soft limit only, so that it can be lifted again
+    setrlimit(RLIMIT_FSIZE, &small);
+    save("full");
+    click(layout::kYesButton);
+    run();
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(message(), "Save error.");
+    EXPECT_EQ(test::readFile("full.rdf"), numberedSet());
+    int leftovers = 0;
+    for (const auto& entry : fs::directory_iterator("."))
+        leftovers += entry.path().filename().string()[0] == '.';
+    EXPECT_EQ(leftovers, 0) << "no half-written file is left behind";
+}
+
+TEST_F(FilesTest, AHeaderInAnotherCaseIsAnOpenError) {
+    std::vector<uint8_t> bytes = numberedSet();
+    bytes[0] = 'r';
+    test::writeFile("odd.rdf", bytes);
+    load("odd");
+    load("missing");
+    run();
+    EXPECT_EQ(message(3), "Open error!");
+    EXPECT_EQ(message(2), "Load:missing");
+    EXPECT_EQ(message(1), "Open error!");
+    EXPECT_EQ(ed.icons.icon(1).at(1, 1), kBackgroundColour);
+}
+
+TEST_F(FilesTest, CrLfInsteadOf26ShiftsThePixelsByOne) {
+    std::vector<uint8_t> bytes = numberedSet();
+    bytes[33] = 13;
+    bytes.insert(bytes.begin() + 34, 10);
+    test::writeFile("shift.rdf", bytes);
+    load("shift");
+    run();
+    EXPECT_EQ(ed.icons.icon(1).at(1, 1), 10) << "the LF is the first pixel";
+    EXPECT_EQ(ed.icons.icon(2).at(1, 1), 1);
+}
+
+TEST_F(FilesTest, AFileCutInsideThePixelsLoadsWith26s) {
+    std::vector<uint8_t> bytes = numberedSet();
+    bytes.resize(34 + 5000);
+    test::writeFile("cut.rdf", bytes);
+    ed.icons.description(4) = "gone";
+    load("cut");
+    run();
+    EXPECT_EQ(message(2), "EOF bad.");
+    EXPECT_EQ(message(1), "Ok.");
+    EXPECT_EQ(ed.icons.icon(1).at(1, 1), 1);
+    EXPECT_EQ(ed.icons.icon(1).at(64, 64), 26);
+    EXPECT_EQ(ed.icons.description(4).size(), 0u);
+}
+
+TEST_F(FilesTest, LoadingUnsavedWarnsAndAnEmptyNameAborts) {
+    ed.icons.icon(1).at(1, 1) = 5;
+    redrawBoard(ed);
+    ed.state.saved = false;
+    load("");
+    run();
+    EXPECT_EQ(message(3), "Data not saved!");
+    EXPECT_EQ(test::readText(ed, 510, 78, 15).text, "Load:");
+    EXPECT_EQ(message(1), "Aborted.");
+    EXPECT_EQ(ed.icons.icon(1).at(1, 1), 5);
+}
+
+// --- the prompt ---------------------------------------------------------------------------
+
+struct PromptCase {
+    const char* name;
+    std::string keys;
+    std::string typed;
+};
+
+class PromptTest : public FilesTest, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(PromptTest, TakesOnlyFileNameCharacters) {
+    save(GetParam().keys);
+    run();
+    EXPECT_EQ(test::readText(ed, 510, 78, 15).text, "Save:" + GetParam().typed)
+        << "the name stays a line up";
+    EXPECT_EQ(ed.state.fileName.str(), GetParam().typed);
+    EXPECT_TRUE(fs::exists(GetParam().typed + ".rdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PromptTest,
+                         ::testing::Values(PromptCase{"Backspace", "abc\bd", "abd"},
+                                           PromptCase{"NineLetters", "abcdefghi", "abcdefgh"},
+                                           PromptCase{"Ignored", "a\x1b. _:\\b", "ab"},
+                                           PromptCase{"ExtendedKeys", std::string("\0H\0K!-7", 7),
+                                                      "HK!-7"},
+                                           PromptCase{"BackspaceOnEmpty", "\b\bz", "z"}),
+                         [](const auto& prompt) { return prompt.param.name; });
+
+// --- lists --------------------------------------------------------------------------------
+
+TEST_F(FilesTest, AListOfEightPausesOnceAndCounts) {
+    for (int n = 1; n <= 8; ++n)
+        test::writeFile("set" + std::to_string(n) + (n % 2 ? ".rdf" : ".RDF"), {1});
+    test::writeFile("other.pcx", {1});
+    fs::create_directory("dir.rdf");
+    click(layout::kDirButton);
+    machine.idle().idle();
+    machine.click(300, 300, kLeft);  // more
+    run();
+    EXPECT_EQ(message(3), "set8.RDF");
+    EXPECT_EQ(message(2), " 8 file(s)");
+    EXPECT_EQ(message(1), "Ok.");
+    EXPECT_EQ(test::panelLine(ed, 0).text, "") << "the hint is blotted out";
+}
+
+TEST_F(FilesTest, ARightClickAtThePauseBreaks) {
+    fs::create_directory("pics");
+    for (int n = 1; n <= 9; ++n)
+        test::writeFile("pics/p" + std::to_string(n) + ".pcx", {1});
+    ed.state.pcxDirectory = "pics/";
+    click(layout::kPcxButton, kRight);
+    machine.idle().idle();
+    machine.click(300, 300, kRight);
+    run();
+    EXPECT_EQ(message(2), "p8.pcx");
+    EXPECT_EQ(message(1), "<Break>.");
+}
+
+TEST_F(FilesTest, CurrentFileAndClear) {
+    click(layout::kCurrentFileButton);
+    run();
+    EXPECT_EQ(message(3), "Current file:");
+    EXPECT_EQ(message(2), "<none>");
+    click(layout::kClearPanelButton);
+    run();
+    EXPECT_EQ(message(1), "Ok.");
+    EXPECT_EQ(message(2), "");
+}
+
+// --- ZVK import ---------------------------------------------------------------------------
+
+std::vector<uint8_t> zvkFile(const std::string& nameField, uint8_t block = 174) {
+    std::string head = ".Reel data file.\r\n" + nameField + " ";
+    std::vector<uint8_t> bytes(head.begin(), head.end());
+    bytes.resize(bytes.size() + 2560, block);
+    for (char ch : std::string("Redu\r\n"))
+        bytes.push_back(static_cast<uint8_t>(ch));
+    return bytes;
+}
+
+class ZvkTest : public FilesTest {
+  protected:
+    void import(const std::string& name) {
+        click(layout::kZvkButton, kLeft);
+        typeAtPrompt(name + "\r");
+    }
+};
+
+TEST_F(ZvkTest, FileIconsGoToTheirPlacesInBlocksOfFour) {
+    std::vector<uint8_t> bytes = zvkFile("FIFTEEN CHARS..");
+    size_t blocks = 34;
+    for (int fileIcon = 0; fileIcon < 10; ++fileIcon)
+        bytes[blocks + 256 * fileIcon] = static_cast<uint8_t>(150 + fileIcon);
+    bytes[blocks + 255] = 0;  // block (15,15) of the first file icon
+    test::writeFile("reel.zvk", bytes);
+    ed.state.clipWidth = 5;
+    ed.clipBuffer.at(1, 1) = 3;
+    ed.icons.description(2) = "x";
+    machine.click(test::boardX(1), test::boardY(1));  // a snapshot that the import makes stale
+    import("reel");
+    click(layout::kUndoButton);
+    run();
+    EXPECT_EQ(message(2), "Ok.");
+    EXPECT_EQ(message(1), "Not possible.");
+    EXPECT_EQ(ed.icons.icon(5).at(1, 1), 0) << "the first file icon lands in icon 5";
+    EXPECT_EQ(ed.icons.icon(5).at(4, 4), 0);
+    EXPECT_EQ(ed.icons.icon(5).at(5, 5), kBackgroundColour);
+    EXPECT_EQ(ed.icons.icon(1).at(1, 1), 3) << "the fourth in icon 1";
+    EXPECT_EQ(ed.icons.icon(8).at(1, 1), 9) << "the tenth in icon 8";
+    for (int x = 61; x <= 64; ++x)
+        EXPECT_EQ(ed.icons.icon(5).at(x, 64), 106);
+    EXPECT_EQ(ed.icons.icon(5).at(60, 64), kBackgroundColour);
+    EXPECT_EQ(ed.icons.description(2).size(), 0u);
+    EXPECT_EQ(ed.clipBuffer.at(1, 1), kBackgroundColour);
+    EXPECT_EQ(ed.state.clipWidth, 5) << "the clip keeps its size";
+    EXPECT_EQ(ed.state.currentIcon, 1);
+    EXPECT_FALSE(ed.state.saved);
+}
+
+TEST_F(ZvkTest, AShortNameFieldShiftsTheBlocks) {
+    std::vector<uint8_t> bytes = zvkFile("SHORT\r\n" + std::string(8, 'x'), 160);
+    test::writeFile("short.zvk", bytes);
+    ed.state.zvkDirectory = "";
+    import("SHORT");
+    run();
+    // The name field stops at the CR; the CR is the byte after it and the LF the first block.
+    EXPECT_EQ(ed.icons.icon(5).at(1, 1), static_cast<uint8_t>(10 - 150));
+    EXPECT_EQ(message(), "Ok.");
+}
+
+TEST_F(ZvkTest, BadFilesAreRefusedAndCutFilesComplete) {
+    test::writeFile("bad.zvk", {'x'});
+    std::vector<uint8_t> cut = zvkFile("FIFTEEN CHARS..");
+    cut.resize(1000);
+    test::writeFile("cut.zvk", cut);
+    import("bad");
+    import("none");
+    import("cut");
+    run();
+    EXPECT_EQ(message(7), "Bad file !");
+    EXPECT_EQ(message(5), "Open error !");
+    EXPECT_EQ(message(3), "Importing...");
+    EXPECT_EQ(message(2), "EOF bad !");
+    EXPECT_EQ(ed.icons.icon(8).at(1, 1), 132) << "missing blocks read as 26";
+}
+
+// --- PCX import ---------------------------------------------------------------------------
+
+std::vector<uint8_t> pcxFile(int x1, int y1, int x2, int y2, const std::vector<uint8_t>& codes) {
+    std::vector<uint8_t> bytes(128, 0);
+    bytes[0] = 10;
+    bytes[3] = 8;
+    for (auto [at, value] : {std::pair{4, x1}, {6, y1}, {8, x2}, {10, y2}}) {
+        bytes[at] = static_cast<uint8_t>(value);
+        bytes[at + 1] = static_cast<uint8_t>(value >> 8);
+    }
+    bytes.insert(bytes.end(), codes.begin(), codes.end());
+    return bytes;
+}
+
+// Rows of one run each: 200, 223, 224, 255 and 7 in turn, one more than fits.
+std::vector<uint8_t> runRows() {
+    std::vector<uint8_t> codes;
+    const uint8_t values[] = {200, 223, 224, 255, 7};
+    for (int row = 0; row < 64; ++row)
+        codes.insert(codes.end(), {255, values[row % 5], 193, values[row % 5]});
+    return codes;
+}
+
+class PcxTest : public FilesTest {
+  protected:
+    void import(const std::string& name) {
+        click(layout::kPcxButton, kLeft);
+        typeAtPrompt(name + "\r");
+    }
+};
+
+TEST_F(PcxTest, ImportsThroughThePreviewWithTheColourRule) {
+    test::writeFile("runs.pcx", pcxFile(10, 20, 73, 83, runRows()));
+    import("runs");
+    run();
+    EXPECT_EQ(message(), "OK.");
+    const PixelGrid& icon = ed.icons.icon(1);
+    EXPECT_EQ(icon.at(1, 1), 200);
+    EXPECT_EQ(icon.at(64, 2), 223);
+    EXPECT_EQ(icon.at(10, 3), kBackgroundColour);
+    EXPECT_EQ(icon.at(10, 4), kBackgroundColour);
+    EXPECT_EQ(icon.at(64, 5), 7);
+    EXPECT_FALSE(ed.state.undoAvailable) << "no snapshot";
+    for (int y = 159; y <= 222; ++y)
+        ASSERT_NE(ed.gfx.readPixel(637, y), 7) << "runs stop at the row end";
+}
+
+TEST_F(PcxTest, RefusesOtherSizesAndShortFiles) {
+    test::writeFile("tall.pcx", pcxFile(0, 0, 63, 64, runRows()));
+    test::writeFile("tiny.pcx", {10, 5, 1});
+    import("tall");
+    import("tiny");
+    run();
+    EXPECT_EQ(message(3), "Size<>64x64.");
+    EXPECT_EQ(message(1), "Bad file !");
+    EXPECT_TRUE(ed.state.saved);
+}
+
+TEST_F(PcxTest, DataEndingEarlyLeavesTheRestBackground) {
+    ed.icons.icon(1).fill(3);
+    redrawBoard(ed);
+    test::writeFile("half.pcx", pcxFile(0, 0, 63, 63, {255, 9, 193, 9, 200}));
+    import("half");
+    run();
+    EXPECT_EQ(ed.icons.icon(1).at(64, 1), 9);
+    EXPECT_EQ(ed.icons.icon(1).at(1, 2), kBackgroundColour);
+    EXPECT_EQ(ed.icons.icon(1).at(64, 64), kBackgroundColour);
+}
+
+TEST_F(PcxTest, APictureFromImageMagickImportsAsItLooks) {
+    if (std::system("command -v convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(
+        std::system("convert -size 32x64 xc:red -size 32x64 xc:blue +append -type Palette -depth 8 "
+                    "halves.pcx 2>/dev/null"),
+        0);
+    import("halves");
+    run();
+    const PixelGrid& icon = ed.icons.icon(1);
+    for (int y = 1; y <= 64; ++y) {
+        for (int x = 1; x <= 64; ++x)
+            ASSERT_EQ(icon.at(x, y), icon.at(x <= 32 ? 1 : 64, 1)) << x << "," << y;
+    }
+    EXPECT_NE(icon.at(1, 1), icon.at(64, 1));
+}
+
+}  // namespace
+}  // namespace vld

@@ -1,0 +1,75 @@
+#include "editor/files/printing.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/shell/screen_layout.h"
+#include "tests/test_support.h"
+
+namespace vld {
+namespace {
+
+class PrintingTest : public ::testing::Test {
+  protected:
+    test::TemporaryDirectory directory;
+    test::EditorScreenFixture fixture;
+    Editor& ed = fixture.ed;
+    ScriptedMachine& machine = fixture.machine;
+
+    void orderForm(const std::string& text) {
+        test::writeFile("qj-order.doc", {text.begin(), text.end()});
+    }
+    void printFromTheEditor(const Rect& answer) {
+        fixture.clickOn(layout::kPrintButton);
+        fixture.clickOn(answer);
+        fixture.runMainLoop();
+    }
+};
+
+TEST_F(PrintingTest, ThreeLinesPrintAsThreeLinesEachEndedByCrLf) {
+    orderForm("one\r\ntwo\nstill two\r\nthree");
+    printFromTheEditor(layout::kYesButton);
+    ASSERT_EQ(machine.printJobs.size(), 1u);
+    EXPECT_EQ(machine.printJobs[0], "one\r\ntwo\nstill two\r\nthree\r\n");
+    EXPECT_EQ(test::panelLine(ed, 2).text, "Printing ...");
+    EXPECT_EQ(test::panelLine(ed, 1).text, "OK.");
+}
+
+TEST_F(PrintingTest, PrintingStopsAtAByte26) {
+    orderForm("one\r\ntwo\r\n\x1ahidden\r\n");
+    printFromTheEditor(layout::kYesButton);
+    ASSERT_EQ(machine.printJobs.size(), 1u);
+    EXPECT_EQ(machine.printJobs[0], "one\r\ntwo\r\n");
+}
+
+TEST_F(PrintingTest, NoPrintsNothingAndAMissingFormIsNotAnError) {
+    orderForm("one\r\n");
+    printFromTheEditor(layout::kNoButton);
+    EXPECT_TRUE(machine.printJobs.empty());
+    EXPECT_EQ(test::panelLine(ed, 1).text, "Aborted.");
+    test::DataDirectoryOverride nowhere(directory.path() / "none");
+    std::filesystem::remove("qj-order.doc");
+    printFromTheEditor(layout::kYesButton);
+    EXPECT_TRUE(machine.printJobs.empty());
+    EXPECT_EQ(test::panelLine(ed, 1).text, "OK.");
+}
+
+TEST_F(PrintingTest, AtTheTitleYPrintsNDoesNotAndTheLastKeyCounts) {
+    orderForm("form\r\n");
+    struct Case {
+        std::vector<std::string> typed;  // what is typed before each read of the keyboard
+        bool prints;
+    };
+    for (const Case& c :
+         {Case{{"q", "y"}, true}, Case{{"n"}, false}, Case{{"NY"}, true}, Case{{"YN"}, false}}) {
+        machine.printJobs.clear();
+        machine.idle();  // the press on the title's print button is let go
+        for (const std::string& keys : c.typed)
+            machine.type(keys);
+        printOrderFormAtTitle(ed);
+        EXPECT_EQ(machine.printJobs.size(), c.prints ? 1u : 0u) << c.typed.back();
+        EXPECT_EQ(machine.stepsLeft(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace vld
