@@ -35,7 +35,7 @@ void text(GraphicsKernel& gfx, int x, int y, std::string_view line, uint8_t colo
 }
 
 // Lines of text centred in the rectangle.
-void centredLines(GraphicsKernel& gfx, const Rect& r, std::initializer_list<std::string_view> lines,
+void centredLines(GraphicsKernel& gfx, const Rect& r, const std::vector<std::string_view>& lines,
                   uint8_t colour, int size = 1) {
     int height = static_cast<int>(lines.size()) * 9 * size - size;
     int y = (r.y1 + r.y2 + 1 - height) / 2;
@@ -154,7 +154,7 @@ using Pictogram = void (*)(GraphicsKernel&, const Rect&);
 
 struct ButtonFace {
     Rect area;
-    std::initializer_list<std::string_view> label;
+    std::vector<std::string_view> label;
     Pictogram pictogram = nullptr;
 };
 
