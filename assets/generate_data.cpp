@@ -14,6 +14,7 @@
 #include "assets/font_source.h"
 #include "assets/palettes.h"
 #include "assets/png_writer.h"
+#include "assets/ribbon.h"
 #include "assets/sample_files.h"
 #include "assets/screens.h"
 #include "assets/symbols.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         writeBytes(out / "QJ.008", buildExitScreen(readText(sources / "exit_screen.txt")));
         writeBytes(out / "qj-order.doc", dosText(readText(sources / "qj-order.txt")));
         writeSamples(driver, symbols, out / "samples");
+        writeBytes(out / "qmzscrol.gra", drawRibbonPicture(driver.font, symbols, editorPalette()));
     } catch (const std::exception& error) {
         std::cerr << "vld_assets: " << error.what() << "\n";
         return 1;

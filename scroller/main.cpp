@@ -1,9 +1,15 @@
-// scroller: the picture scroller. Its VGA emulation and scroll come with their own work; until
-// then it ends at once, as on a machine without a suitable adapter.
+// scroller: shows the picture "qmzscrol.gra" as a smooth scroll, on an emulated VGA in a window.
 
-#include <cstdio>
+#include <csignal>
+
+#include "platform/data_files.h"
+#include "platform/sdl_machine.h"
+#include "scroller/scroll.h"
 
 int main() {
-    std::puts("Sorry - You need a 256k VGA adaptor.");
-    return 1;
+    std::signal(SIGINT, [](int) { vld::SdlMachine::requestQuit(); });
+    vld::SdlMachine machine(vld::SdlMachine::Options{"VELDAMOR scroller", 70});
+    vld::EmulatedVga vga(machine, vld::VgaCard{});
+    auto picture = vld::findDataFile("qmzscrol.gra");
+    return vld::runScroller(vga, machine, picture.value_or("qmzscrol.gra"));
 }

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+
+#include "platform/machine.h"
+
+namespace vld {
+
+// The registers of a video BIOS call (interrupt 10h).
+struct BiosRegisters {
+    uint16_t ax = 0, bx = 0;
+    uint8_t ah() const { return static_cast<uint8_t>(ax >> 8); }
+    uint8_t al() const { return static_cast<uint8_t>(ax); }
+    uint8_t bl() const { return static_cast<uint8_t>(bx); }
+    void setAl(uint8_t v) { ax = static_cast<uint16_t>((ax & 0xFF00) | v); }
+    void setBl(uint8_t v) { bx = static_cast<uint16_t>((bx & 0xFF00) | v); }
+};
+
+// What kind of adapter the emulation plays.
+struct VgaCard {
+    bool vgaBios = true;         // answers the display-combination call
+    uint8_t displayCode = 0x08;  // 08h colour analog, 07h monochrome analog
+    uint8_t memorySizeCode = 3;  // 3 = 256 KB
+    uint8_t startMode = 0x03;    // the mode the program finds
+};
+
+// A VGA at register level: the BIOS calls the scroller uses, the sequencer, CRT controller,
+// graphics and attribute controllers behind their index/data ports, the DAC ports, the input
+// status port and 256 KB in four planes behind segment A000h. What the card shows is computed
+// from the registers and planes, and handed to the machine at each vertical retrace.
+class EmulatedVga {
+  public:
+    EmulatedVga(Machine& machine, VgaCard card);
+
+    void int10(BiosRegisters& registers);
+    void outb(uint16_t port, uint8_t value);
+    // Index in the low byte, data in the high byte, as one 16-bit write to an index port.
+    void outw(uint16_t port, uint16_t value);
+    uint8_t inb(uint16_t port);
+    // A byte written by the processor at A000h:offset, through the map mask (or chain 4).
+    void writeMemory(uint16_t offset, uint8_t value);
+
+    // The 320 x 200 picture the registers make of the planes, colour indices row after row.
+    std::array<uint8_t, 320 * 200> visibleFrame() const;
+
+    // Open to tests.
+    uint8_t mode() const { return mode_; }
+    uint8_t sequencer(int index) const { return sequencer_[index]; }
+    uint8_t crtc(int index) const { return crtc_[index]; }
+    uint8_t graphics(int index) const { return graphics_[index]; }
+    uint8_t attribute(int index) const { return attribute_[index]; }
+    const std::array<Rgb6, 256>& dac() const { return dac_; }
+    uint8_t plane(int plane, uint16_t offset) const { return planes_[plane][offset]; }
+    const std::set<uint16_t>& portsUsed() const { return portsUsed_; }
+    int framesShown() const { return framesShown_; }
+
+  private:
+    void setMode(uint8_t mode);
+    bool inRetrace();
+    uint8_t readInputStatus();
+    void showFrame();
+
+    Machine& machine_;
+    VgaCard card_;
+    uint8_t mode_;
+    std::array<uint8_t, 8> sequencer_{};
+    std::array<uint8_t, 32> crtc_{};
+    std::array<uint8_t, 16> graphics_{};
+    std::array<uint8_t, 32> attribute_{};
+    uint8_t sequencerIndex_ = 0, crtcIndex_ = 0, graphicsIndex_ = 0, attributeIndex_ = 0;
+    bool attributeExpectsIndex_ = true;
+    std::array<Rgb6, 256> dac_{};
+    uint8_t dacWriteIndex_ = 0;
+    int dacComponent_ = 0;
+    std::array<std::array<uint8_t, 65536>, 4> planes_{};
+    std::set<uint16_t> portsUsed_;
+
+    // The retrace: it begins at each of the machine's frames and lasts a millisecond.
+    uint64_t retraceEnds_ms_ = 0;
+    bool lastStatusInRetrace_ = false;
+    int sameStatusReads_ = 0;
+    int framesShown_ = 0;
+};
+
+}  // namespace vld
