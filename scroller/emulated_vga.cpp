@@ -103,6 +103,7 @@ void EmulatedVga::setMode(uint8_t mode) {
 
 void EmulatedVga::outb(uint16_t port, uint8_t value) {
     portsUsed_.insert(port);
+    lastAccessWasStatusRead_ = false;
     if (port == kSequencerIndex) sequencerIndex_ = value & 7;
     if (port == kSequencerData) sequencer_[sequencerIndex_] = value;
     if (isCrtcIndex(port)) crtcIndex_ = value & 0x1F;
@@ -142,14 +143,16 @@ void EmulatedVga::outw(uint16_t port, uint16_t value) {
 
 uint8_t EmulatedVga::inb(uint16_t port) {
     portsUsed_.insert(port);
+    if (isInputStatus(port)) return readInputStatus();
+    lastAccessWasStatusRead_ = false;
     if (port == kSequencerData) return sequencer_[sequencerIndex_];
     if (isCrtcData(port)) return crtc_[crtcIndex_];
     if (port == kGraphicsData) return graphics_[graphicsIndex_];
-    if (isInputStatus(port)) return readInputStatus();
     return 0xFF;
 }
 
 void EmulatedVga::writeMemory(uint16_t offset, uint8_t value) {
+    lastAccessWasStatusRead_ = false;
     if (sequencer_[4] & 0x08) {
         // Chain 4: the low two address bits choose the plane.
         planes_[offset & 3][offset & 0xFFFC] = value;
@@ -167,11 +170,9 @@ bool EmulatedVga::inRetrace() {
 uint8_t EmulatedVga::readInputStatus() {
     attributeExpectsIndex_ = true;
     bool retrace = inRetrace();
-    sameStatusReads_ = retrace == lastStatusInRetrace_ ? sameStatusReads_ + 1 : 0;
-    // A program that polls the port in a loop is waiting for the retrace to change: sleep
-    // until it does instead of spinning.
-    if (sameStatusReads_ >= 2) {
-        sameStatusReads_ = 0;
+    // Reading the port again with nothing else done in between is polling it: the program waits
+    // for the retrace to begin or end, so sleep until it does instead of spinning.
+    if (lastAccessWasStatusRead_) {
         if (retrace) {
             machine_.delayMs(static_cast<uint32_t>(retraceEnds_ms_ - machine_.nowMs()));
         } else {
@@ -180,7 +181,7 @@ uint8_t EmulatedVga::readInputStatus() {
         }
         retrace = !retrace;
     }
-    lastStatusInRetrace_ = retrace;
+    lastAccessWasStatusRead_ = true;
     return retrace ? kRetraceBit : 0;
 }
 

@@ -79,8 +79,7 @@ class EmulatedVga {
 
     // The retrace: it begins at each of the machine's frames and lasts a millisecond.
     uint64_t retraceEnds_ms_ = 0;
-    bool lastStatusInRetrace_ = false;
-    int sameStatusReads_ = 0;
+    bool lastAccessWasStatusRead_ = false;
     int framesShown_ = 0;
 };
 

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The real scroller in a virtual X display: it opens, scrolls the ribbon and ends by itself.
+scroller=$1
+source "$(dirname "$0")/x_session.sh"
+
+cd "$workdir"
+"$scroller" >"$artifacts/console.txt" 2>&1 </dev/null &
+app_pid=$!
+wait_for_window "VELDAMOR scroller"
+sleep 5
+screenshot scrolling
+# The symbols' frames are white (the name is yellow): mid-scroll some must be in view.
+white=$(convert "$artifacts/scrolling.png" -crop "640x480+$window_x+$window_y" -fill black +opaque white \
+        -format "%[fx:int(mean*w*h)]" info:)
+[ "$white" -gt 200 ] || fail "no ribbon in view mid-scroll ($white white pixels)"
+for _ in $(seq 1 40); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.5
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the scroller did not end by itself"
+wait "$app_pid" && code=0 || code=$?
+app_pid=
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "PASS"
