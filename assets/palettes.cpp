@@ -89,8 +89,7 @@ DacTable modeStartColours() {
 
 std::array<uint8_t, 768> editorPalette() {
     std::array<uint8_t, 768> palette{};
-    for (int entry = 0; entry < 16; ++entry)
-        put(palette, entry, kStandard[entry]);
+    for (int entry = 0; entry < 16; ++entry) put(palette, entry, kStandard[entry]);
     for (size_t ramp = 0; ramp < kRamps.size(); ++ramp) {
         for (int shade = 0; shade < 16; ++shade) {
             const Ramp& r = kRamps[ramp];

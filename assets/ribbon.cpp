@@ -15,8 +15,7 @@ using Column = std::array<uint8_t, kHeight>;
 class Ribbon {
   public:
     explicit Ribbon(int width) : columns_(static_cast<size_t>(width)) {
-        for (Column& column : columns_)
-            column.fill(ui::kTitleBackground);
+        for (Column& column : columns_) column.fill(ui::kTitleBackground);
     }
 
     void put(int x, int y, uint8_t colour) {
@@ -46,8 +45,7 @@ class Ribbon {
     }
     void symbol(const PixelGrid& icon, int x, int y) {
         for (int py = 1; py <= kIconSize; ++py) {
-            for (int px = 1; px <= kIconSize; ++px)
-                put(x + px - 1, y + py - 1, icon.at(px, py));
+            for (int px = 1; px <= kIconSize; ++px) put(x + px - 1, y + py - 1, icon.at(px, py));
         }
     }
     const std::vector<Column>& columns() const { return columns_; }

@@ -22,8 +22,7 @@ std::vector<uint8_t> encodeZvkReelFile(const std::array<PixelGrid, kIconCount>& 
             }
         }
     }
-    for (char ch : std::string_view("Redu\r\n"))
-        bytes.push_back(static_cast<uint8_t>(ch));
+    for (char ch : std::string_view("Redu\r\n")) bytes.push_back(static_cast<uint8_t>(ch));
     return bytes;
 }
 

@@ -61,8 +61,7 @@ class Canvas {
     PixelGrid picture() const {
         PixelGrid grid;
         for (int y = 1; y <= kIconSize; ++y) {
-            for (int x = 1; x <= kIconSize; ++x)
-                grid.at(x, y) = gfx_.readPixel(x - 1, y - 1);
+            for (int x = 1; x <= kIconSize; ++x) grid.at(x, y) = gfx_.readPixel(x - 1, y - 1);
         }
         return grid;
     }

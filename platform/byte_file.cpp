@@ -1,13 +1,20 @@
 #include "platform/byte_file.h"
 
-#include <sys/stat.h>
-
 namespace vld {
 
 bool ByteFile::open(const std::filesystem::path& path) {
     close();
     file_ = std::fopen(path.c_str(), "rb");
     path_ = path;
+    return file_ != nullptr;
+}
+
+bool ByteFile::openMemory(std::span<const uint8_t> bytes) {
+    close();
+    // A read-only stream never writes to the buffer it is given.
+    file_ =
+        bytes.empty() ? nullptr : fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
+    path_ = "memory";
     return file_ != nullptr;
 }
 
@@ -29,9 +36,13 @@ void ByteFile::seek(uint64_t offset) {
 }
 
 uint64_t ByteFile::size() {
-    struct stat info {};
-    if (fstat(fileno(file_), &info) != 0) throw IoError("cannot size " + path_.string());
-    return static_cast<uint64_t>(info.st_size);
+    long here = std::ftell(file_);
+    if (here < 0 || std::fseek(file_, 0, SEEK_END) != 0)
+        throw IoError("cannot size " + path_.string());
+    long end = std::ftell(file_);
+    if (end < 0 || std::fseek(file_, here, SEEK_SET) != 0)
+        throw IoError("cannot size " + path_.string());
+    return static_cast<uint64_t>(end);
 }
 
 }  // namespace vld

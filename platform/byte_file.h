@@ -24,6 +24,8 @@ class ByteFile {
     ByteFile& operator=(const ByteFile&) = delete;
 
     bool open(const std::filesystem::path& path);
+    // Reads the bytes as if they were a file's (the fuzz targets feed decoders this way).
+    bool openMemory(std::span<const uint8_t> bytes);
     void close();
     bool isOpen() const { return file_ != nullptr; }
 

@@ -51,8 +51,7 @@ void appendUtf8(std::string& out, char32_t codePoint) {
 std::string cp437ToUtf8(std::string_view cp437Text) {
     std::string out;
     out.reserve(cp437Text.size());
-    for (char ch : cp437Text)
-        appendUtf8(out, cp437ToUnicode(static_cast<uint8_t>(ch)));
+    for (char ch : cp437Text) appendUtf8(out, cp437ToUnicode(static_cast<uint8_t>(ch)));
     return out;
 }
 

@@ -90,8 +90,7 @@ void ScriptedMachine::apply(const ScriptStep& step) {
             mouse_.buttons = step.buttons;
             break;
         case ScriptStep::Kind::Keys:
-            for (char key : step.keys)
-                keys_.push_back(static_cast<uint8_t>(key));
+            for (char key : step.keys) keys_.push_back(static_cast<uint8_t>(key));
             break;
         case ScriptStep::Kind::Idle:
             break;

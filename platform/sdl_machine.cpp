@@ -174,8 +174,7 @@ void SdlMachine::convertRect(const PixelRect& rect) {
         uint32_t* out = line;
         for (int x = rect.x1; x <= rect.x2; ++x) {
             uint32_t pixel = dacPixels_[source[x]];
-            for (int repeat = 0; repeat < scale_; ++repeat)
-                *out++ = pixel;
+            for (int repeat = 0; repeat < scale_; ++repeat) *out++ = pixel;
         }
         size_t bytes = static_cast<size_t>(rect.x2 - rect.x1 + 1) * scale_ * sizeof(uint32_t);
         for (int repeat = 1; repeat < scale_; ++repeat) {
@@ -288,8 +287,7 @@ void SdlMachine::handleEvent(const SDL_Event& event) {
             handleKey(event.key);
             break;
         case SDL_TEXTINPUT:
-            for (uint8_t code : utf8ToCp437(event.text.text))
-                keys_.push_back(code);
+            for (uint8_t code : utf8ToCp437(event.text.text)) keys_.push_back(code);
             break;
         default:
             break;
@@ -303,8 +301,7 @@ void SdlMachine::handleKey(const SDL_KeyboardEvent& key) {
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;  // Alt+Enter is the window's, not a key for the program
     }
-    for (uint8_t code : pcKeyCodes(key.keysym))
-        keys_.push_back(code);
+    for (uint8_t code : pcKeyCodes(key.keysym)) keys_.push_back(code);
 }
 
 void SdlMachine::mapPointer(int windowX, int windowY) {

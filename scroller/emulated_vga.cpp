@@ -92,12 +92,10 @@ void EmulatedVga::setMode(uint8_t mode) {
     graphics_[0x06] = 0x05;
     graphics_[0x08] = 0xFF;
     attribute_.fill(0);
-    for (int entry = 0; entry < 16; ++entry)
-        attribute_[entry] = static_cast<uint8_t>(entry);
+    for (int entry = 0; entry < 16; ++entry) attribute_[entry] = static_cast<uint8_t>(entry);
     attribute_[0x10] = 0x41;
     dac_ = modeStartColours();
-    for (auto& plane : planes_)
-        plane.fill(0);
+    for (auto& plane : planes_) plane.fill(0);
     machine_.openDisplay();
 }
 
@@ -222,8 +220,7 @@ void EmulatedVga::showFrame() {
     for (int y = 0; y < kScreenHeight; ++y) {
         const uint8_t* source = &frame[static_cast<size_t>(y * 200 / kScreenHeight) * 320];
         uint8_t* row = screen.row(y);
-        for (int x = 0; x < kScreenWidth; ++x)
-            row[x] = source[x / 2];
+        for (int x = 0; x < kScreenWidth; ++x) row[x] = source[x / 2];
     }
     screen.touchAll();
     machine_.loadDac(dac_, 0, 256);

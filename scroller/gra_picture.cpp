@@ -80,8 +80,7 @@ size_t decodeRow(PictureInfo& info, size_t position) {
             value = position < data.size() ? data[position++] : 0;
         }
         // A run that passes the end of the row is cut there.
-        for (size_t i = 0; i < run && produced < count; ++i)
-            info.rowBuffer[produced++] = value;
+        for (size_t i = 0; i < run && produced < count; ++i) info.rowBuffer[produced++] = value;
     }
     return position;
 }

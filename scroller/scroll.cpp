@@ -18,8 +18,7 @@ void drawColumn(EmulatedVga& vga, const ModeXState& state, PictureInfo& picture,
                 int column) {
     int x = column + kWindowWidth;
     if (column > picture.lastRow) {
-        for (int y = 0; y < kHeight; ++y)
-            putPixelX(vga, state, x, y, 0);
+        for (int y = 0; y < kHeight; ++y) putPixelX(vga, state, x, y, 0);
         return;
     }
     position = decodeRow(picture, position);
@@ -27,8 +26,7 @@ void drawColumn(EmulatedVga& vga, const ModeXState& state, PictureInfo& picture,
     // further right, which are drawn again before they come into view.
     for (int y = 0; y < picture.rowLength; ++y)
         putPixelX(vga, state, x, y, picture.rowBuffer[static_cast<size_t>(y)]);
-    for (int y = picture.rowLength; y < kHeight; ++y)
-        putPixelX(vga, state, x, y, 0);
+    for (int y = picture.rowLength; y < kHeight; ++y) putPixelX(vga, state, x, y, 0);
 }
 
 bool keyPressed(Machine& machine) {
@@ -53,8 +51,7 @@ int runScroller(EmulatedVga& vga, Machine& machine, const std::filesystem::path&
         size_t position = 0;
         int lastRow = picture.lastRow;
         for (int16_t p = 0; p < lastRow + 3 + 322; p = static_cast<int16_t>(p + kStep)) {
-            for (int k = 0; k < kStep; ++k)
-                drawColumn(vga, state, picture, position, p + k);
+            for (int k = 0; k < kStep; ++k) drawColumn(vga, state, picture, position, p + k);
             panTo(vga, state, p, 0);
             if (keyPressed(machine)) break;
         }

@@ -64,8 +64,7 @@ TEST_F(ScrollerTest, TenRowsRun112PassesAndEndBlack) {
     EXPECT_EQ(run(picture(10)), 0);
     EXPECT_EQ(machine.frames.size(), 112u);
     const Framebuffer::Pixels& last = machine.frames.back();
-    for (uint8_t pixel : last)
-        ASSERT_EQ(pixel, 0);
+    for (uint8_t pixel : last) ASSERT_EQ(pixel, 0);
     EXPECT_EQ(vga->mode(), 3) << "back to the mode it found";
 }
 
@@ -92,8 +91,7 @@ TEST_F(ScrollerTest, AShortRowShowsBlackBelowIt) {
 }
 
 TEST_F(ScrollerTest, AKeyStopsTheScrollAndStaysWaiting) {
-    for (int pass = 0; pass < 20; ++pass)
-        machine.idle();
+    for (int pass = 0; pass < 20; ++pass) machine.idle();
     machine.type("q");
     run(picture(400));
     EXPECT_EQ(machine.frames.size(), 21u);
@@ -210,8 +208,7 @@ TEST_F(ModeXTest, PanningSplitsThePositionIntoStartAddressAndPixels) {
 
 TEST_F(ModeXTest, PixelsLandInTheirPlaneAndTheFrameFollowsThePanning) {
     ASSERT_EQ(setModeX(vga, state, 328, 200, 200), 0);
-    for (int x = 0; x < 328; ++x)
-        putPixelX(vga, state, x, 10, static_cast<uint8_t>(x % 250 + 1));
+    for (int x = 0; x < 328; ++x) putPixelX(vga, state, x, 10, static_cast<uint8_t>(x % 250 + 1));
     EXPECT_EQ(vga.plane(1, 10 * 82 + 2), 10) << "pixel (9,10)";
     panTo(vga, state, 5, 0);
     auto frame = vga.visibleFrame();
@@ -262,8 +259,7 @@ TEST(GraPictureTest, RunsAreCutAtTheRowEnd) {
     info.rowBuffer.assign(200, 0);
     info.data = {255, 7, 255, 7, 255, 7, 203, 7, 1, 2};
     EXPECT_EQ(decodeRow(info, 0), 8u);
-    for (uint8_t pixel : info.rowBuffer)
-        ASSERT_EQ(pixel, 7);
+    for (uint8_t pixel : info.rowBuffer) ASSERT_EQ(pixel, 7);
     info.data = {255, 9, 255, 9, 255, 9, 255, 9, 5};
     EXPECT_EQ(decodeRow(info, 0), 8u) << "the rest of the last run is dropped";
     info.data = {255, 9};

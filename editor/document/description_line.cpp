@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/document/document.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/editor.h"
 
@@ -26,8 +27,7 @@ void clear(Editor& ed, int x1, int x2) {
 
 void editDescription(Editor& ed) {
     pressButton(ed, layout::kDescriptionButton);
-    while (ed.machine.keyWaiting())
-        ed.state.lastKey = ed.machine.readKey();
+    discardWaitingKeys(ed);
     hidePointer(ed);
     ed.gfx.setSolidFill(8);  // every clearing below is in the bar's colour
     clear(ed, 8, 396);

@@ -128,15 +128,13 @@ TEST_F(EditingTest, SwitchingBetweenIdenticalIconsRepaintsNoCell) {
 
 TEST_F(EditingTest, PagingStopsAt160AndAt0AndAlwaysAnimates) {
     ed.state.musicOn = true;
-    for (int page = 0; page < 10; ++page)
-        click(layout::kPalettePageButton, kRight);
+    for (int page = 0; page < 10; ++page) click(layout::kPalettePageButton, kRight);
     run();
     EXPECT_EQ(ed.state.paletteOffset, 160);
     EXPECT_EQ(ed.gfx.readPixel(579, 251), 160);
     EXPECT_EQ(ed.gfx.readPixel(621, 251 + 14 * 15), 223);
     EXPECT_EQ(machine.tones.size(), 40u) << "a click on the way in and out, every time";
-    for (int page = 0; page < 12; ++page)
-        click(layout::kPalettePageButton, kLeft);
+    for (int page = 0; page < 12; ++page) click(layout::kPalettePageButton, kLeft);
     run();
     EXPECT_EQ(ed.state.paletteOffset, 0);
     EXPECT_EQ(ed.gfx.readPixel(595 + 1, 365 + 1), kBackgroundMarkColour) << "the B on colour 24";
@@ -217,8 +215,7 @@ TEST_P(DescriptionTest, TypesTheLineAnew) {
     ed.state.saved = true;
     click(layout::kDescriptionButton);
     machine.idle();
-    for (char key : GetParam().keys)
-        machine.type(std::string(1, key));
+    for (char key : GetParam().keys) machine.type(std::string(1, key));
     run();
     EXPECT_EQ(ed.icons.description(1).str(), GetParam().description);
     EXPECT_FALSE(ed.state.saved);

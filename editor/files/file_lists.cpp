@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 #include "platform/data_files.h"

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/editor.h"
 
@@ -25,8 +26,7 @@ int cellX(size_t position) {
 }  // namespace
 
 std::string promptFileName(Editor& ed) {
-    while (ed.machine.keyWaiting())
-        ed.machine.readKey();
+    discardWaitingKeys(ed);
     hidePointer(ed);
     std::string name;
     ed.gfx.setSolidFill(0);
@@ -53,8 +53,7 @@ std::string promptFileName(Editor& ed) {
         name.push_back(static_cast<char>(key));
     }
     ed.gfx.fillBar(cellX(name.size()), kPanelTextY, kPanelX2, kPanelTextY + 7);
-    for (int step = 0; step < 8; ++step)
-        scrollMessagePanel(ed);
+    for (int step = 0; step < 8; ++step) scrollMessagePanel(ed);
     showPointer(ed);
     return name;
 }

@@ -78,8 +78,7 @@ TEST_F(FilesTest, ASavedFileHasItsExactLayoutAndLoadsBack) {
               "ten chars!" + std::string(35, ' ') + "\r\n");
 
     IconSet written = ed.icons;
-    for (int icon = 1; icon <= kIconCount; ++icon)
-        ed.icons.icon(icon).fill(0);
+    for (int icon = 1; icon <= kIconCount; ++icon) ed.icons.icon(icon).fill(0);
     ed.state.currentIcon = 3;
     ed.state.undoAvailable = true;
     load("REELS");  // found without regard to case
@@ -235,8 +234,7 @@ TEST_F(FilesTest, AListOfEightPausesOnceAndCounts) {
 
 TEST_F(FilesTest, ARightClickAtThePauseBreaks) {
     fs::create_directory("pics");
-    for (int n = 1; n <= 9; ++n)
-        test::writeFile("pics/p" + std::to_string(n) + ".pcx", {1});
+    for (int n = 1; n <= 9; ++n) test::writeFile("pics/p" + std::to_string(n) + ".pcx", {1});
     ed.state.pcxDirectory = "pics/";
     click(layout::kPcxButton, kRight);
     machine.idle().idle();
@@ -263,8 +261,7 @@ std::vector<uint8_t> zvkFile(const std::string& nameField, uint8_t block = 174) 
     std::string head = ".Reel data file.\r\n" + nameField + " ";
     std::vector<uint8_t> bytes(head.begin(), head.end());
     bytes.resize(bytes.size() + 2560, block);
-    for (char ch : std::string("Redu\r\n"))
-        bytes.push_back(static_cast<uint8_t>(ch));
+    for (char ch : std::string("Redu\r\n")) bytes.push_back(static_cast<uint8_t>(ch));
     return bytes;
 }
 
@@ -297,8 +294,7 @@ TEST_F(ZvkTest, FileIconsGoToTheirPlacesInBlocksOfFour) {
     EXPECT_EQ(ed.icons.icon(5).at(5, 5), kBackgroundColour);
     EXPECT_EQ(ed.icons.icon(1).at(1, 1), 3) << "the fourth in icon 1";
     EXPECT_EQ(ed.icons.icon(8).at(1, 1), 9) << "the tenth in icon 8";
-    for (int x = 61; x <= 64; ++x)
-        EXPECT_EQ(ed.icons.icon(5).at(x, 64), 106);
+    for (int x = 61; x <= 64; ++x) EXPECT_EQ(ed.icons.icon(5).at(x, 64), 106);
     EXPECT_EQ(ed.icons.icon(5).at(60, 64), kBackgroundColour);
     EXPECT_EQ(ed.icons.description(2).size(), 0u);
     EXPECT_EQ(ed.clipBuffer.at(1, 1), kBackgroundColour);

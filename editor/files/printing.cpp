@@ -4,8 +4,8 @@
 #include <string>
 
 #include "editor/files/text_reader.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 #include "platform/data_files.h"
@@ -65,8 +65,7 @@ void printOrderFormAtTitle(Editor& ed) {
     while (answer != 'Y' && answer != 'N') {
         // The mouse is not polled meanwhile: the pointer stands still until the answer.
         answer = std::toupper(ed.machine.readKey());
-        while (ed.machine.keyWaiting())
-            answer = std::toupper(ed.machine.readKey());
+        while (ed.machine.keyWaiting()) answer = std::toupper(ed.machine.readKey());
     }
     drawTitleText(ed, kTitleQuestionX, 8, std::string(50, static_cast<char>(kFullBlock)));
     if (answer == 'Y') {

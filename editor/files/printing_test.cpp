@@ -63,8 +63,7 @@ TEST_F(PrintingTest, AtTheTitleYPrintsNDoesNotAndTheLastKeyCounts) {
          {Case{{"q", "y"}, true}, Case{{"n"}, false}, Case{{"NY"}, true}, Case{{"YN"}, false}}) {
         machine.printJobs.clear();
         machine.idle();  // the press on the title's print button is let go
-        for (const std::string& keys : c.typed)
-            machine.type(keys);
+        for (const std::string& keys : c.typed) machine.type(keys);
         printOrderFormAtTitle(ed);
         EXPECT_EQ(machine.printJobs.size(), c.prints ? 1u : 0u) << c.typed.back();
         EXPECT_EQ(machine.stepsLeft(), 0u);

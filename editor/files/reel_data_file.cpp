@@ -7,8 +7,8 @@
 #include "editor/files/file_prompt.h"
 #include "editor/files/safe_write.h"
 #include "editor/files/text_reader.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 
@@ -18,13 +18,8 @@ namespace {
 
 constexpr std::string_view kTrailer = "Redu";
 
-void discardWaitingKeys(Editor& ed) {
-    while (ed.machine.keyWaiting())
-        ed.machine.readKey();
-}
+}  // namespace
 
-// Reads a whole file into a set of its own, so that a read error leaves the document as it was.
-// False for a file that does not start with the header; sets `trailerOk`.
 bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk) {
     if (file.readText(69) != kReelHeader) return false;
     file.readByte();  // the 26 after the header, whatever it is
@@ -42,8 +37,6 @@ bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk) {
     file.skipLine();
     return true;
 }
-
-}  // namespace
 
 std::vector<uint8_t> encodeReelDataFile(const IconSet& icons) {
     std::vector<uint8_t> bytes;

@@ -20,7 +20,12 @@ inline constexpr size_t kReelFileSize = 41470;
 // The file's bytes for a set; descriptions are written padded to 45 characters.
 std::vector<uint8_t> encodeReelDataFile(const IconSet& icons);
 
+class TextReader;
 struct Editor;
+
+// Reads a whole file into a set of its own, so that a read error leaves the document as it
+// was. False for a file that does not start with the header; tells whether the trailer is there.
+bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk);
 
 // The Save and Load buttons: a name at the prompt, NAME.rdf in the current directory.
 void saveReelFile(Editor& ed);

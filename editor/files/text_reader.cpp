@@ -22,6 +22,11 @@ bool TextReader::peek(uint8_t& byte) {
     return true;
 }
 
+bool TextReader::openMemory(std::span<const uint8_t> bytes) {
+    position_ = filled_ = 0;
+    return file_.openMemory(bytes);
+}
+
 uint8_t TextReader::readByte() {
     uint8_t byte = 0;
     if (!peek(byte)) return kEndOfText;

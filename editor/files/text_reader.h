@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "platform/byte_file.h"
@@ -20,6 +21,7 @@ inline constexpr uint8_t kEndOfText = 26;
 class TextReader {
   public:
     bool open(const std::filesystem::path& path);
+    bool openMemory(std::span<const uint8_t> bytes);
     void close() { file_.close(); }
 
     uint8_t readByte();

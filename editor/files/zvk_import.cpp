@@ -8,24 +8,13 @@
 #include "editor/files/file_lists.h"
 #include "editor/files/file_prompt.h"
 #include "editor/files/text_reader.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 
 namespace vld {
 
-namespace {
-
-constexpr int kBlocksAcross = 16;
-using BlockIcons = std::array<std::array<uint8_t, kBlocksAcross * kBlocksAcross>, kIconCount>;
-
-struct ZvkContents {
-    BlockIcons blocks{};
-    bool trailerOk = false;
-};
-
-// The whole file is read before anything changes, so that a failing read leaves the set as
-// it was. False when the header is not a ZVK reel file's.
 bool readZvkFile(TextReader& file, ZvkContents& contents) {
     if (file.readText(69) != ".Reel data file.") return false;
     file.readByte();  // the header's line end
@@ -33,20 +22,16 @@ bool readZvkFile(TextReader& file, ZvkContents& contents) {
     file.readText(15);  // the name field
     file.readByte();
     for (auto& icon : contents.blocks) {
-        for (uint8_t& block : icon)
-            block = file.readByte();
+        for (uint8_t& block : icon) block = file.readByte();
     }
     contents.trailerOk = file.readText(4) == "Redu";
     file.skipLine();
     return true;
 }
 
-}  // namespace
-
 void importZvkFile(Editor& ed) {
     pressButton(ed, layout::kZvkButton);
-    while (ed.machine.keyWaiting())
-        ed.machine.readKey();
+    discardWaitingKeys(ed);
     showMessage(ed, true, 10, ".ZVK:");
     std::string name = promptFileName(ed);
     if (name.empty()) {
@@ -87,8 +72,7 @@ void importZvkFile(Editor& ed) {
                                    [static_cast<size_t>(row * kBlocksAcross + column)] -
                     150);
                 for (int y = 4 * row + 1; y <= 4 * row + 4; ++y) {
-                    for (int x = 4 * column + 1; x <= 4 * column + 4; ++x)
-                        icon.at(x, y) = colour;
+                    for (int x = 4 * column + 1; x <= 4 * column + 4; ++x) icon.at(x, y) = colour;
                 }
             }
         }

@@ -1,8 +1,26 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "editor/document/icon_set.h"
+
 namespace vld {
 
 struct Editor;
+class TextReader;
+
+inline constexpr int kBlocksAcross = 16;
+using BlockIcons = std::array<std::array<uint8_t, kBlocksAcross * kBlocksAcross>, kIconCount>;
+
+struct ZvkContents {
+    BlockIcons blocks{};
+    bool trailerOk = false;
+};
+
+// The whole file is read before anything changes, so that a failing read leaves the set as it
+// was. False when the header is not a ZVK reel file's.
+bool readZvkFile(TextReader& file, ZvkContents& contents);
 
 // Replaces the whole set with the ten 16 x 16-block icons of a ZVK reel file
 // (zvkDirectory + NAME.zvk): each block a 4 x 4 square, its colour the block byte - 150.

@@ -7,8 +7,8 @@
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
 #include "editor/operations/colour_picks.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 

@@ -5,8 +5,8 @@
 
 #include "editor/document/board.h"
 #include "editor/document/document.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 
@@ -48,8 +48,7 @@ void nukeIconSet(Editor& ed) {
         ed.icons.icon(icon).fill(kBackgroundColour);
     }
     for (int y = 1; y <= kIconSize; ++y) {
-        for (int x = 1; x <= kIconSize; ++x)
-            paintBoardCell(ed, x, y, kBackgroundColour);
+        for (int x = 1; x <= kIconSize; ++x) paintBoardCell(ed, x, y, kBackgroundColour);
     }
     const Rect& preview = layout::kPreview;
     ed.gfx.setSolidFill(kBackgroundColour);

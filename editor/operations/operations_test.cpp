@@ -97,16 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OperationsTest, SixtyFourShiftsAndFourTurnsGiveTheIconBack) {
     setIcon(pattern());
-    for (int shift = 0; shift < 64; ++shift)
-        click(layout::kShiftUpDownButton, kRight);
+    for (int shift = 0; shift < 64; ++shift) click(layout::kShiftUpDownButton, kRight);
     run();
     EXPECT_EQ(icon(), pattern());
-    for (int turn = 0; turn < 2; ++turn)
-        click(layout::kRotateButton);
+    for (int turn = 0; turn < 2; ++turn) click(layout::kRotateButton);
     run();
     PixelGrid halfTurn = icon();
-    for (int turn = 0; turn < 2; ++turn)
-        click(layout::kRotateButton);
+    for (int turn = 0; turn < 2; ++turn) click(layout::kRotateButton);
     run();
     EXPECT_EQ(icon(), pattern());
     click(layout::kFlipTopBottomButton);
@@ -129,8 +126,7 @@ TEST_F(OperationsTest, SprayWithBothButtonsUsesTheRightColourAndLeavesItActive) 
     clickCell(10, 10, kBoth);
     run();
     int sprayed = 0;
-    for (uint8_t pixel : icon().bytes())
-        sprayed += pixel == 90;
+    for (uint8_t pixel : icon().bytes()) sprayed += pixel == 90;
     EXPECT_GT(sprayed, 1500);
     EXPECT_LT(sprayed, 2600);
     EXPECT_EQ(icon().at(10, 10), 90) << "a both-button stroke draws in the spray's colour";
@@ -144,8 +140,7 @@ TEST_F(OperationsTest, ZapThroughTheBFillsWithBackground) {
     machine.click(596, 367);  // on the B
     run();
     EXPECT_EQ(message(), "Zapped !");
-    for (uint8_t pixel : icon().bytes())
-        ASSERT_EQ(pixel, kBackgroundColour);
+    for (uint8_t pixel : icon().bytes()) ASSERT_EQ(pixel, kBackgroundColour);
     undoAndKeep();
     run();
     EXPECT_EQ(icon(), pattern());
@@ -202,8 +197,7 @@ TEST_F(OperationsTest, SwapColourPickedByDraggingFromAGridLineOntoACell) {
     machine.moveTo(test::boardX(5), test::boardY(5)).idle().release();  // the dark pixel
     machine.click(596, 367);                                            // with the background
     run();
-    for (uint8_t pixel : icon().bytes())
-        ASSERT_EQ(pixel, kBackgroundColour);
+    for (uint8_t pixel : icon().bytes()) ASSERT_EQ(pixel, kBackgroundColour);
 }
 
 TEST_F(OperationsTest, CheckerCorners) {
@@ -405,8 +399,7 @@ TEST_F(OperationsTest, NukeWarnsThenEmptiesEverything) {
     EXPECT_EQ(message(2), "Nuke'd !");
     EXPECT_EQ(message(1), "Not possible.");
     for (int number = 1; number <= kIconCount; ++number) {
-        for (uint8_t pixel : ed.icons.icon(number).bytes())
-            ASSERT_EQ(pixel, kBackgroundColour);
+        for (uint8_t pixel : ed.icons.icon(number).bytes()) ASSERT_EQ(pixel, kBackgroundColour);
         EXPECT_EQ(ed.icons.description(number).size(), 0u);
         EXPECT_EQ(ed.icons.label(number).str(), "Icon " + std::to_string(number));
     }
@@ -512,8 +505,7 @@ TEST_F(ClipTest, PastedAtTheLastCellOnlyItsTopLeftLands) {
     EXPECT_EQ(icon(), expected);
     undoAndKeep();
     run();
-    for (uint8_t pixel : icon().bytes())
-        ASSERT_EQ(pixel, kBackgroundColour);
+    for (uint8_t pixel : icon().bytes()) ASSERT_EQ(pixel, kBackgroundColour);
 }
 
 TEST_F(ClipTest, TheBackgroundAsTransparentColourKeepsTheDrawingUnder) {

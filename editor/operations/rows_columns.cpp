@@ -3,8 +3,8 @@
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 
@@ -34,20 +34,16 @@ void clearLine(PixelGrid& icon, Lines lines, int index) {
 // descending order, so that each is read before it is overwritten; the background line last.
 void moveLines(PixelGrid& icon, Lines lines, Change change, bool leftButton, int picked) {
     if (change == Change::Insert && leftButton) {
-        for (int i = 1; i <= picked - 1; ++i)
-            copyLine(icon, lines, i + 1, i);
+        for (int i = 1; i <= picked - 1; ++i) copyLine(icon, lines, i + 1, i);
         clearLine(icon, lines, picked);
     } else if (change == Change::Insert) {
-        for (int i = kIconSize; i >= picked + 1; --i)
-            copyLine(icon, lines, i - 1, i);
+        for (int i = kIconSize; i >= picked + 1; --i) copyLine(icon, lines, i - 1, i);
         clearLine(icon, lines, picked);
     } else if (leftButton) {
-        for (int i = picked; i >= 2; --i)
-            copyLine(icon, lines, i - 1, i);
+        for (int i = picked; i >= 2; --i) copyLine(icon, lines, i - 1, i);
         clearLine(icon, lines, 1);
     } else {
-        for (int i = picked; i <= kIconSize - 1; ++i)
-            copyLine(icon, lines, i + 1, i);
+        for (int i = picked; i <= kIconSize - 1; ++i) copyLine(icon, lines, i + 1, i);
         clearLine(icon, lines, kIconSize);
     }
 }

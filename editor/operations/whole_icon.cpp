@@ -52,56 +52,44 @@ void flip(Editor& ed, const Rect& button, Mirror mirror) {
 void shiftIconLeft(Editor& ed) {
     changeWholeIcon(ed, layout::kShiftLeftRightButton, [](PixelGrid& icon) {
         Line saved{};
-        for (int y = 1; y <= kIconSize; ++y)
-            saved[y - 1] = icon.at(1, y);
+        for (int y = 1; y <= kIconSize; ++y) saved[y - 1] = icon.at(1, y);
         for (int y = 1; y <= kIconSize; ++y) {
-            for (int x = 2; x <= kIconSize; ++x)
-                icon.at(x - 1, y) = icon.at(x, y);
+            for (int x = 2; x <= kIconSize; ++x) icon.at(x - 1, y) = icon.at(x, y);
         }
-        for (int y = 1; y <= kIconSize; ++y)
-            icon.at(kIconSize, y) = saved[y - 1];
+        for (int y = 1; y <= kIconSize; ++y) icon.at(kIconSize, y) = saved[y - 1];
     });
 }
 
 void shiftIconRight(Editor& ed) {
     changeWholeIcon(ed, layout::kShiftLeftRightButton, [](PixelGrid& icon) {
         Line saved{};
-        for (int y = 1; y <= kIconSize; ++y)
-            saved[y - 1] = icon.at(kIconSize, y);
+        for (int y = 1; y <= kIconSize; ++y) saved[y - 1] = icon.at(kIconSize, y);
         for (int y = 1; y <= kIconSize; ++y) {
-            for (int x = kIconSize - 1; x >= 1; --x)
-                icon.at(x + 1, y) = icon.at(x, y);
+            for (int x = kIconSize - 1; x >= 1; --x) icon.at(x + 1, y) = icon.at(x, y);
         }
-        for (int y = 1; y <= kIconSize; ++y)
-            icon.at(1, y) = saved[y - 1];
+        for (int y = 1; y <= kIconSize; ++y) icon.at(1, y) = saved[y - 1];
     });
 }
 
 void shiftIconUp(Editor& ed) {
     changeWholeIcon(ed, layout::kShiftUpDownButton, [](PixelGrid& icon) {
         Line saved{};
-        for (int x = 1; x <= kIconSize; ++x)
-            saved[x - 1] = icon.at(x, 1);
+        for (int x = 1; x <= kIconSize; ++x) saved[x - 1] = icon.at(x, 1);
         for (int y = 1; y < kIconSize; ++y) {
-            for (int x = 1; x <= kIconSize; ++x)
-                icon.at(x, y) = icon.at(x, y + 1);
+            for (int x = 1; x <= kIconSize; ++x) icon.at(x, y) = icon.at(x, y + 1);
         }
-        for (int x = 1; x <= kIconSize; ++x)
-            icon.at(x, kIconSize) = saved[x - 1];
+        for (int x = 1; x <= kIconSize; ++x) icon.at(x, kIconSize) = saved[x - 1];
     });
 }
 
 void shiftIconDown(Editor& ed) {
     changeWholeIcon(ed, layout::kShiftUpDownButton, [](PixelGrid& icon) {
         Line saved{};
-        for (int x = 1; x <= kIconSize; ++x)
-            saved[x - 1] = icon.at(x, kIconSize);
+        for (int x = 1; x <= kIconSize; ++x) saved[x - 1] = icon.at(x, kIconSize);
         for (int y = kIconSize; y >= 2; --y) {
-            for (int x = 1; x <= kIconSize; ++x)
-                icon.at(x, y) = icon.at(x, y - 1);
+            for (int x = 1; x <= kIconSize; ++x) icon.at(x, y) = icon.at(x, y - 1);
         }
-        for (int x = 1; x <= kIconSize; ++x)
-            icon.at(x, 1) = saved[x - 1];
+        for (int x = 1; x <= kIconSize; ++x) icon.at(x, 1) = saved[x - 1];
     });
 }
 

@@ -15,8 +15,7 @@ constexpr size_t kChecksumAt = kFontAt + 2048;
 
 uint32_t fnv1a(std::span<const uint8_t> bytes) {
     uint32_t hash = 2166136261u;
-    for (uint8_t byte : bytes)
-        hash = (hash ^ byte) * 16777619u;
+    for (uint8_t byte : bytes) hash = (hash ^ byte) * 16777619u;
     return hash;
 }
 
@@ -48,8 +47,7 @@ std::vector<uint8_t> encodeDriverFile(const DriverFile& driver) {
                   out.begin() + kFontAt + 8 * glyph);
     }
     uint32_t checksum = fnv1a(std::span<const uint8_t>(out).first(kChecksumAt));
-    for (int i = 0; i < 4; ++i)
-        out[kChecksumAt + i] = static_cast<uint8_t>(checksum >> (8 * i));
+    for (int i = 0; i < 4; ++i) out[kChecksumAt + i] = static_cast<uint8_t>(checksum >> (8 * i));
     return out;
 }
 
@@ -61,8 +59,7 @@ std::optional<DriverFile> decodeDriverFile(std::span<const uint8_t> bytes) {
         return std::nullopt;
     }
     uint32_t stored = 0;
-    for (int i = 0; i < 4; ++i)
-        stored |= static_cast<uint32_t>(bytes[kChecksumAt + i]) << (8 * i);
+    for (int i = 0; i < 4; ++i) stored |= static_cast<uint32_t>(bytes[kChecksumAt + i]) << (8 * i);
     if (stored != fnv1a(bytes.first(kChecksumAt))) return std::nullopt;
 
     DriverFile driver;

@@ -146,8 +146,7 @@ void GraphicsKernel::grabImage(int x1, int y1, int x2, int y2, std::span<uint8_t
     buffer[3] = static_cast<uint8_t>(height >> 8);
     size_t at = 4;
     for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x)
-            buffer[at++] = readPixel(x, y);
+        for (int x = left; x < left + width; ++x) buffer[at++] = readPixel(x, y);
     }
 }
 
@@ -159,8 +158,7 @@ void GraphicsKernel::pasteImage(int x, int y, std::span<const uint8_t> buffer) {
     }
     size_t at = 4;
     for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column)
-            plotPixel(x + column, y + row, buffer[at++]);
+        for (int column = 0; column < width; ++column) plotPixel(x + column, y + row, buffer[at++]);
     }
 }
 

@@ -17,8 +17,7 @@ class GraphicsKernelTest : public ::testing::Test {
 TEST_F(GraphicsKernelTest, OpensWithTheDriverFile) {
     EXPECT_EQ(gfx.graphicsResult(), kGraphicsOk);
     EXPECT_TRUE(fixture.machine.displayOpen);
-    for (uint8_t row : gfx.font()[219])
-        EXPECT_EQ(row, 0xFF) << "219 is the solid block";
+    for (uint8_t row : gfx.font()[219]) EXPECT_EQ(row, 0xFF) << "219 is the solid block";
 }
 
 TEST_F(GraphicsKernelTest, FloodStaysInsideItsOutlineAndIgnoresItsOwnColour) {
@@ -28,8 +27,7 @@ TEST_F(GraphicsKernelTest, FloodStaysInsideItsOutlineAndIgnoresItsOwnColour) {
     gfx.fillBar(12, 12, 14, 14);  // already the fill colour: the flood must still pass through
     gfx.floodArea(15, 15, 236);
     for (int y = 11; y <= 19; ++y) {
-        for (int x = 11; x <= 19; ++x)
-            ASSERT_EQ(at(x, y), 5) << x << "," << y;
+        for (int x = 11; x <= 19; ++x) ASSERT_EQ(at(x, y), 5) << x << "," << y;
     }
     EXPECT_EQ(at(10, 15), 236);
     EXPECT_EQ(at(9, 15), 0);
@@ -89,15 +87,13 @@ TEST_F(GraphicsKernelTest, ViewportMovesTheOriginAndClips) {
 }
 
 TEST_F(GraphicsKernelTest, GrabAndPasteGiveThePixelsBack) {
-    for (int x = 0; x < 16; ++x)
-        gfx.plotPixel(100 + x, 100 + x % 3, static_cast<uint8_t>(x + 1));
+    for (int x = 0; x < 16; ++x) gfx.plotPixel(100 + x, 100 + x % 3, static_cast<uint8_t>(x + 1));
     ImageBuffer copy(imageSize(100, 100, 115, 102));
     EXPECT_EQ(copy.size(), 16u * 3u + 4u);
     gfx.grabImage(100, 100, 115, 102, copy);
     gfx.pasteImage(300, 200, copy);
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 16; ++x)
-            ASSERT_EQ(at(300 + x, 200 + y), at(100 + x, 100 + y));
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(at(300 + x, 200 + y), at(100 + x, 100 + y));
     }
     ImageBuffer tooSmall(16 * 3);
     EXPECT_THROW(gfx.grabImage(100, 100, 115, 102, tooSmall), std::logic_error);

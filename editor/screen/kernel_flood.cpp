@@ -25,10 +25,8 @@ void GraphicsKernel::floodArea(int seedX, int seedY, uint8_t border) {
         seeds.pop_back();
         if (!open(x, y)) continue;
         int left = x, right = x;
-        while (left > c.x1 && open(left - 1, y))
-            --left;
-        while (right < c.x2 && open(right + 1, y))
-            ++right;
+        while (left > c.x1 && open(left - 1, y)) --left;
+        while (right < c.x2 && open(right + 1, y)) ++right;
         for (int run = left; run <= right; ++run)
             floodStamp_[static_cast<size_t>(y) * kScreenWidth + run] = currentStamp_;
         horizontalSpan(left, right, y, fillColour_);

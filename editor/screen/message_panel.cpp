@@ -1,6 +1,6 @@
 #include "editor/screen/message_panel.h"
 
-#include "editor/screen/yes_no_question.h"
+#include "editor/screen/input_waits.h"
 #include "editor/shell/editor.h"
 
 namespace vld {
@@ -39,8 +39,7 @@ void showMessage(Editor& ed, bool noScroll, uint8_t colour, std::string_view tex
     ed.gfx.setDrawColour(colour);
     ed.gfx.drawText(kPanelTextX, kPanelTextY, text);
     if (!noScroll) {
-        for (int step = 0; step < kLineHeight; ++step)
-            scrollMessagePanel(ed);
+        for (int step = 0; step < kLineHeight; ++step) scrollMessagePanel(ed);
     }
     showPointer(ed);
 }

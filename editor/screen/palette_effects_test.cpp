@@ -16,15 +16,13 @@ class PaletteEffectsTest : public ::testing::Test {
 
 TEST_F(PaletteEffectsTest, PulseTurnsOnlyBeyondItsBounds) {
     ed.animation = {};  // 100 rising
-    for (int step = 1; step <= 9; ++step)
-        pulseMarker(ed);
+    for (int step = 1; step <= 9; ++step) pulseMarker(ed);
     EXPECT_EQ(ed.animation.pulseCounter, 235);
     EXPECT_TRUE(ed.animation.pulseRising);
     pulseMarker(ed);  // step 10 holds it at 235 and turns
     EXPECT_EQ(ed.animation.pulseCounter, 235);
     EXPECT_FALSE(ed.animation.pulseRising);
-    for (int step = 11; step <= 24; ++step)
-        pulseMarker(ed);
+    for (int step = 11; step <= 24; ++step) pulseMarker(ed);
     EXPECT_EQ(ed.animation.pulseCounter, 25);
     pulseMarker(ed);  // step 25
     EXPECT_EQ(ed.animation.pulseCounter, 20);
@@ -35,15 +33,13 @@ TEST_F(PaletteEffectsTest, PulseTurnsOnlyBeyondItsBounds) {
 TEST_F(PaletteEffectsTest, BlinkTurnsTheCursorWhiteAtTheBottom) {
     ed.animation = {};  // 100 falling
     ed.palette[253] = {1, 2, 3};
-    for (int step = 1; step <= 8; ++step)
-        blinkCursor(ed);
+    for (int step = 1; step <= 8; ++step) blinkCursor(ed);
     EXPECT_EQ(ed.animation.blinkCounter, 20);
     EXPECT_EQ(ed.palette[253], (Rgb6{1, 2, 3}));
     blinkCursor(ed);  // step 9
     EXPECT_EQ(ed.palette[253], (Rgb6{63, 63, 63}));
     EXPECT_TRUE(ed.animation.blinkRising);
-    for (int step = 10; step <= 31; ++step)
-        blinkCursorDim(ed);
+    for (int step = 10; step <= 31; ++step) blinkCursorDim(ed);
     EXPECT_EQ(ed.palette[253], (Rgb6{21, 21, 21})) << "the dim blink's dark end";
 }
 

@@ -10,8 +10,7 @@ namespace {
 // Row 16, column 16 is cut off when the rows are joined: that cell has no character.
 PointerShape joinRows(const std::array<std::string_view, 16>& rows) {
     PointerShape shape;
-    for (std::string_view row : rows)
-        shape.append(row);
+    for (std::string_view row : rows) shape.append(row);
     shape.resize(255);
     for (char& cell : shape) {
         if (cell == '.') cell = ' ';

@@ -12,8 +12,7 @@ std::vector<uint8_t> pictureFile(const std::vector<uint8_t>& codes) {
     std::vector<uint8_t> file;
     file.reserve(kPictureHeaderSize + codes.size() + 769);
     file.resize(kPictureHeaderSize, 0xEE);
-    for (uint8_t code : codes)
-        file.push_back(code);
+    for (uint8_t code : codes) file.push_back(code);
     file.push_back(12);
     for (int entry = 0; entry < 256; ++entry) {
         for (int channel = 0; channel < 3; ++channel)
@@ -25,8 +24,7 @@ std::vector<uint8_t> pictureFile(const std::vector<uint8_t>& codes) {
 // Codes that fill one row exactly with the colour.
 std::vector<uint8_t> plainRow(uint8_t colour) {
     std::vector<uint8_t> codes;
-    for (int run = 0; run < 10; ++run)
-        codes.insert(codes.end(), {192 | 63, colour});
+    for (int run = 0; run < 10; ++run) codes.insert(codes.end(), {192 | 63, colour});
     codes.insert(codes.end(), {192 | 10, colour});
     return codes;
 }
@@ -51,22 +49,19 @@ TEST_F(ScreenPictureTest, RunPastTheRowEndIsCutAndCode192PaintsNothing) {
     // Row 0: 630 pixels of 1, code 192 with its colour byte, then a run of 20 of colour 2 of
     // which only 10 fit; row 1 starts with the next code.
     std::vector<uint8_t> codes;
-    for (int run = 0; run < 10; ++run)
-        codes.insert(codes.end(), {192 | 63, 1});
+    for (int run = 0; run < 10; ++run) codes.insert(codes.end(), {192 | 63, 1});
     codes.insert(codes.end(), {192, 99});
     codes.insert(codes.end(), {192 | 20, 2});
     std::vector<uint8_t> row1 = plainRow(3);
     codes.insert(codes.end(), row1.begin(), row1.end());
-    for (int row = 2; row < 480; ++row)
-        codes.insert(codes.end(), row1.begin(), row1.end());
+    for (int row = 2; row < 480; ++row) codes.insert(codes.end(), row1.begin(), row1.end());
     draw(codes, true);
     EXPECT_EQ(ed.gfx.readPixel(629, 0), 1);
     EXPECT_EQ(ed.gfx.readPixel(630, 0), 2);
     EXPECT_EQ(ed.gfx.readPixel(639, 0), 2);
     EXPECT_EQ(ed.gfx.readPixel(0, 1), 3);
     EXPECT_EQ(ed.gfx.readPixel(639, 479), 3);
-    for (int x = 0; x < 640; ++x)
-        ASSERT_NE(ed.gfx.readPixel(x, 0), 99);
+    for (int x = 0; x < 640; ++x) ASSERT_NE(ed.gfx.readPixel(x, 0), 99);
 }
 
 TEST_F(ScreenPictureTest, PaletteLoadedFirstDoesNotDisturbTheDecoding) {
@@ -76,8 +71,7 @@ TEST_F(ScreenPictureTest, PaletteLoadedFirstDoesNotDisturbTheDecoding) {
         codes.insert(codes.end(), line.begin(), line.end());
     }
     draw(codes, true);
-    for (int row = 0; row < 480; row += 37)
-        ASSERT_EQ(ed.gfx.readPixel(320, row), row % 150);
+    for (int row = 0; row < 480; row += 37) ASSERT_EQ(ed.gfx.readPixel(320, row), row % 150);
     // 8-bit values taken down to 6 bits; entry 255 never reaches the DAC.
     EXPECT_EQ(ed.palette[10], (Rgb6{10, 10, 10}));
     EXPECT_EQ(ed.palette[255], (Rgb6{63, 63, 63}));
@@ -87,8 +81,7 @@ TEST_F(ScreenPictureTest, PaletteLoadedFirstDoesNotDisturbTheDecoding) {
 
 TEST_F(ScreenPictureTest, EncoderRoundTripsEveryColour) {
     std::array<uint8_t, kScreenWidth * kScreenHeight> screen{};
-    for (size_t i = 0; i < screen.size(); ++i)
-        screen[i] = static_cast<uint8_t>((i / 7) % 256);
+    for (size_t i = 0; i < screen.size(); ++i) screen[i] = static_cast<uint8_t>((i / 7) % 256);
     std::array<uint8_t, 768> palette{};
     test::writeFile("round.002", encodeScreenPicture(screen, palette));
     openScreenPicture(ed, "round.002");

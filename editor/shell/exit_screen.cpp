@@ -24,8 +24,7 @@ void showExitScreen(Editor& ed) {
     TextReader file;
     auto path = findDataFile("qj.008");
     if (!path || !file.open(*path)) throw IoError("cannot open qj.008");
-    for (int skip = 0; skip < kSkippedBytes; ++skip)
-        file.readByte();
+    for (int skip = 0; skip < kSkippedBytes; ++skip) file.readByte();
     // Rows 1..24 as the text screen's memory holds them: character, attribute, cell by cell.
     // A short file reads 26s, so its missing cells show character 26 in attribute 26.
     for (int row = 1; row <= kStoredRows; ++row) {

@@ -20,8 +20,7 @@ class StartupChecksTest : public ::testing::Test {
     Editor ed{machine};
 
     void give(std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            test::writeFile(name, {1});
+        for (const char* name : names) test::writeFile(name, {1});
     }
     bool ends(void (*check)(Editor&)) {
         try {

@@ -1,6 +1,7 @@
 #include "editor/shell/title_screen.h"
 
 #include "editor/files/printing.h"
+#include "editor/screen/input_waits.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 
@@ -27,8 +28,7 @@ bool runTitleLoop(Editor& ed) {
         // Closing the window here leaves like Esc: there is nothing to lose yet.
         if (ed.machine.takeQuitRequest()) return false;
         if (ed.mouse.buttons == 0 && !ed.machine.keyWaiting()) continue;
-        while (ed.machine.keyWaiting())
-            ed.state.lastKey = ed.machine.readKey();
+        discardWaitingKeys(ed);
         bool pressed = ed.mouse.buttons != 0;
         if (pressed && pointerInside(ed, layout::kTitlePrintButton)) printOrderFormAtTitle(ed);
         if (ed.state.lastKey == kEscape) return false;

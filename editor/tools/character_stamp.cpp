@@ -5,8 +5,8 @@
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 #include "editor/tools/shapes.h"
@@ -18,8 +18,7 @@ namespace {
 // The last of the keys waiting now.
 uint8_t lastWaitingKey(Editor& ed) {
     uint8_t key = ed.machine.readKey();
-    while (ed.machine.keyWaiting())
-        key = ed.machine.readKey();
+    while (ed.machine.keyWaiting()) key = ed.machine.readKey();
     return key;
 }
 
@@ -34,8 +33,7 @@ struct SavedArea {
 
 void stampCharacter(Editor& ed) {
     pressButton(ed, layout::kStampButton);
-    while (ed.machine.keyWaiting())
-        ed.state.lastKey = ed.machine.readKey();
+    discardWaitingKeys(ed);
     showMessage(ed, true, 10, "Character:");
     do {
         pollMouse(ed);

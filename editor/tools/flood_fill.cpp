@@ -5,8 +5,8 @@
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 

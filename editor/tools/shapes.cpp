@@ -6,8 +6,8 @@
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/screen/yes_no_question.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/screen_layout.h"
 
@@ -157,8 +157,7 @@ void readBackPreview(Editor& ed) {
 }
 
 void promptRadius(Editor& ed) {
-    while (ed.machine.keyWaiting())
-        ed.state.lastKey = ed.machine.readKey();
+    discardWaitingKeys(ed);
     hidePointer(ed);
     ed.gfx.setDrawColour(8);
     ed.gfx.drawText(kPanelTextX, kPanelTextY, ":");
@@ -194,8 +193,7 @@ void promptRadius(Editor& ed) {
     }
     clearFromCursor();
     ed.state.radius = static_cast<int16_t>(digits.empty() ? 99 : std::stoi(digits));
-    for (int step = 0; step < 8; ++step)
-        scrollMessagePanel(ed);
+    for (int step = 0; step < 8; ++step) scrollMessagePanel(ed);
     showPointer(ed);
 }
 

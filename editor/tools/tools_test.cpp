@@ -32,8 +32,7 @@ class ToolTest : public ::testing::Test {
     PixelGrid& icon() { return ed.icons.icon(ed.state.currentIcon); }
     int countOf(uint8_t colour) {
         int count = 0;
-        for (uint8_t pixel : icon().bytes())
-            count += pixel == colour;
+        for (uint8_t pixel : icon().bytes()) count += pixel == colour;
         return count;
     }
 };
@@ -174,8 +173,7 @@ TEST_F(ToolTest, ACircleNearACornerIsCutAtTheEdges) {
     EXPECT_EQ(icon().at(3, 43), 40);
     // Nothing outside the icon: the pixels right of and below the preview are untouched.
     EXPECT_EQ(ed.gfx.readPixel(637, 170), machine.screen().at(637, 170));
-    for (int x = 573; x <= 636; ++x)
-        ASSERT_NE(ed.gfx.readPixel(x, 223), 40);
+    for (int x = 573; x <= 636; ++x) ASSERT_NE(ed.gfx.readPixel(x, 223), 40);
 }
 
 TEST_F(ToolTest, AWholeIsAFilledDisc) {

@@ -11,6 +11,9 @@ enum class Answer { Yes, No, None };
 // by the time the answer is read.
 Answer askYesNo(Editor& ed);
 
+// Reads and throws away the keys typed so far; the last one is kept in lastKey.
+void discardWaitingKeys(Editor& ed);
+
 // Polls the mouse until no button is down, or until one is.
 void waitForRelease(Editor& ed);
 void waitForPress(Editor& ed);

@@ -1,4 +1,4 @@
-#include "editor/screen/yes_no_question.h"
+#include "editor/screen/input_waits.h"
 
 #include "editor/screen/message_panel.h"
 #include "editor/shell/editor.h"
@@ -20,6 +20,10 @@ Answer askYesNo(Editor& ed) {
         return Answer::No;
     }
     return Answer::None;
+}
+
+void discardWaitingKeys(Editor& ed) {
+    while (ed.machine.keyWaiting()) ed.state.lastKey = ed.machine.readKey();
 }
 
 void waitForRelease(Editor& ed) {
