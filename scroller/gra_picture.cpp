@@ -32,20 +32,25 @@ int16_t loadPicture(EmulatedVga& vga, const std::filesystem::path& path, Picture
     info = PictureInfo{};
     OpenFile open{std::fopen(path.c_str(), "rb")};
     if (!open.file) return kCannotOpen;
-    if (std::fseek(open.file, 0, SEEK_END) != 0) return kNoLength;
-    long length = std::ftell(open.file);
-    if (length < 0 || std::fseek(open.file, 0, SEEK_SET) != 0) return kNoLength;
+    return loadPicture(vga, open.file, info);
+}
+
+int16_t loadPicture(EmulatedVga& vga, std::FILE* file, PictureInfo& info) {
+    info = PictureInfo{};
+    if (std::fseek(file, 0, SEEK_END) != 0) return kNoLength;
+    long length = std::ftell(file);
+    if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) return kNoLength;
     if (length >= kLongestFile) return kTooLarge;
     // A file too short to hold the header, the marker and the palette is refused as unreadable.
     if (length < kHeaderSize + kPaletteTrailer) return kReadFailed;
     std::array<uint8_t, kHeaderSize> header{};
-    if (std::fread(header.data(), 1, header.size(), open.file) != header.size()) return kReadFailed;
+    if (std::fread(header.data(), 1, header.size(), file) != header.size()) return kReadFailed;
     if (header[3] != 8 || header[65] != 1 || header[0] != 0) return kNotAPicture;
-    if (std::fseek(open.file, kHeaderSize, SEEK_SET) != 0) return kSeekFailed;
+    if (std::fseek(file, kHeaderSize, SEEK_SET) != 0) return kSeekFailed;
     int16_t rowLength = word(header, 66);
     int16_t lastRow = static_cast<int16_t>(word(header, 10) - word(header, 6));
     std::vector<uint8_t> data(static_cast<size_t>(length - 896));
-    if (std::fread(data.data(), 1, data.size(), open.file) != data.size()) return kReadFailed;
+    if (std::fread(data.data(), 1, data.size(), file) != data.size()) return kReadFailed;
     if (rowLength < 0) return kTooLarge;
     info.rowLength = rowLength;
     info.lastRow = lastRow;
@@ -54,9 +59,9 @@ int16_t loadPicture(EmulatedVga& vga, const std::filesystem::path& path, Picture
 
     std::array<uint8_t, 768> palette{};
     uint8_t marker = 0;
-    if (std::fseek(open.file, length - kPaletteTrailer, SEEK_SET) == 0 &&
-        std::fread(&marker, 1, 1, open.file) == 1 && marker == kPaletteMarker &&
-        std::fread(palette.data(), 1, palette.size(), open.file) == palette.size()) {
+    if (std::fseek(file, length - kPaletteTrailer, SEEK_SET) == 0 &&
+        std::fread(&marker, 1, 1, file) == 1 && marker == kPaletteMarker &&
+        std::fread(palette.data(), 1, palette.size(), file) == palette.size()) {
         setDacBlock(vga, 0, 256, palette.data());
     }
     return kPictureLoaded;

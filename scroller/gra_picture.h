@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -25,6 +26,8 @@ inline constexpr int16_t kPictureLoaded = 0, kCannotOpen = -1, kReadFailed = -2,
 
 // Reads a whole picture into `info` and sends its palette, when it has one, to the DAC.
 int16_t loadPicture(EmulatedVga& vga, const std::filesystem::path& path, PictureInfo& info);
+// The same from a file already open for reading; it is left open.
+int16_t loadPicture(EmulatedVga& vga, std::FILE* file, PictureInfo& info);
 // Decodes one row into `info.rowBuffer` from `position` in `info.data`; returns where the next
 // row starts. Coded data that end early give black pixels; nothing is read past the data.
 size_t decodeRow(PictureInfo& info, size_t position);

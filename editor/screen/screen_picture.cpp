@@ -24,13 +24,17 @@ uint8_t readPictureByte(PictureReader& reader) {
 }  // namespace
 
 void openScreenPicture(Editor& ed, std::string_view fileName) {
-    PictureReader& reader = ed.picture;
     auto path = findDataFile(fileName);
-    if (!path || !reader.file.open(*path)) throw IoError("cannot open " + std::string(fileName));
+    if (!path || !ed.picture.file.open(*path))
+        throw IoError("cannot open " + std::string(fileName));
+    startScreenPicture(ed);
+}
+
+void startScreenPicture(Editor& ed) {
     std::array<uint8_t, kPictureHeaderSize> header{};
-    if (reader.file.read(header) != header.size())
-        throw IoError(std::string(fileName) + " is too short");
-    reader.position = kPictureReadBufferSize;
+    if (ed.picture.file.read(header) != header.size())
+        throw IoError("a screen picture too short for its header");
+    ed.picture.position = kPictureReadBufferSize;
 }
 
 void closeScreenPicture(Editor& ed) {

@@ -31,6 +31,8 @@ struct PictureReader {
 
 // Opens a data file for decoding; an error that stops it is an IoError.
 void openScreenPicture(Editor& ed, std::string_view fileName);
+// Starts decoding the picture file already open in the reader: skips its header.
+void startScreenPicture(Editor& ed);
 void closeScreenPicture(Editor& ed);
 void loadPicturePalette(Editor& ed);
 void drawScreenPicture(Editor& ed);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/files/text_reader.h"
+#include "editor/screen/message_panel.h"
 #include "editor/shell/editor.h"
 #include "platform/data_files.h"
 
@@ -15,15 +16,7 @@ constexpr int kCountdownColumn = 39;
 constexpr uint8_t kYellow = 14, kLightGrey = 7, kBlack = 0;
 }  // namespace
 
-void showExitScreen(Editor& ed) {
-    ed.gfx.closeGraphics();
-    Console& console = ed.machine.console();
-    console.setColours(kLightGrey, kBlack);
-    console.clearScreen();
-
-    TextReader file;
-    auto path = findDataFile("qj.008");
-    if (!path || !file.open(*path)) throw IoError("cannot open qj.008");
+void copyExitScreen(TextReader& file, Console& console) {
     for (int skip = 0; skip < kSkippedBytes; ++skip) file.readByte();
     // Rows 1..24 as the text screen's memory holds them: character, attribute, cell by cell.
     // A short file reads 26s, so its missing cells show character 26 in attribute 26.
@@ -33,13 +26,25 @@ void showExitScreen(Editor& ed) {
             console.putCell(column, row, character, file.readByte());
         }
     }
+}
+
+void showExitScreen(Editor& ed) {
+    ed.gfx.closeGraphics();
+    Console& console = ed.machine.console();
+    console.setColours(kLightGrey, kBlack);
+    console.clearScreen();
+
+    TextReader file;
+    auto path = findDataFile("qj.008");
+    if (!path || !file.open(*path)) throw IoError("cannot open qj.008");
+    copyExitScreen(file, console);
     file.close();
     console.flushCells();
 
     console.setColours(kYellow, kBlack);
     for (int n = 10; n >= 0; --n) {
         console.moveCursor(kCountdownColumn, kStoredRows);
-        if (n < 10) ed.machine.delayMs(1000);
+        if (n < 10) delayMs(ed, 1000);
         console.write(std::to_string(n));
         console.clearToEndOfLine();
     }

@@ -78,6 +78,10 @@ int16_t settingsInteger(std::string_view text) {
     return static_cast<int16_t>(static_cast<uint16_t>(bits & 0xFFFFu));
 }
 
+void applySettings(Editor& ed, const std::string& text) {
+    forEachLine(text, [&](const std::string& line) { applyLine(ed, line); });
+}
+
 void readSettings(Editor& ed) {
     auto path = findIgnoringCase(".", "vld.ini");
     std::ifstream file;
@@ -88,7 +92,7 @@ void readSettings(Editor& ed) {
     }
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (file.bad()) throw IoError("read error in vld.ini");
-    forEachLine(text, [&](const std::string& line) { applyLine(ed, line); });
+    applySettings(ed, text);
 }
 
 }  // namespace vld

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vld {
@@ -11,6 +12,9 @@ struct Editor;
 // Reads "vld.ini" from the current directory, if it is there, into the editor's settings:
 // ZVKDIR=, PCXDIR=, SPRAY=, MUSIC= and PRINTER=.
 void readSettings(Editor& ed);
+
+// Applies the lines of a settings file's text, in order.
+void applySettings(Editor& ed, const std::string& text);
 
 // The number syntax of SPRAY=: leading spaces, an optional sign, decimal digits or "$" and hex
 // digits, nothing behind. Anything else, or a number beyond 32 bits, is 0. Keeps the low 16 bits.
