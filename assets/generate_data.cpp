@@ -59,7 +59,9 @@ void writeScreen(const DriverFile& driver, const DrawScreen& draw, const fs::pat
     gfx.openGraphics(driver);
     std::array<uint8_t, 768> palette = draw(gfx);
     writeBytes(path, encodeScreenPicture(machine.screen().pixels, palette));
-    if (png) writePng(path.string() + ".png", machine.screen().pixels, palette);
+    if (png)
+        writePng(path.string() + ".png", kScreenWidth, kScreenHeight, machine.screen().pixels,
+                 palette);
 }
 
 void writeSamples(const DriverFile& driver, const std::array<PixelGrid, kIconCount>& symbols,
@@ -73,6 +75,15 @@ void writeSamples(const DriverFile& driver, const std::array<PixelGrid, kIconCou
     writeBytes(out / "fruits.rdf", encodeReelDataFile(set));
     writeBytes(out / "fruits.zvk", encodeZvkReelFile(symbols, "FRUIT MACHINE"));
     writeBytes(out / "horshoe.pcx", encodePcxPicture(drawSamplePicture(driver), editorPalette()));
+}
+
+// The programs' icon for the desktop: the cherry.
+void writeIcon(const PixelGrid& symbol, const fs::path& path) {
+    std::vector<uint8_t> pixels;
+    for (int y = 1; y <= kIconSize; ++y) {
+        for (int x = 1; x <= kIconSize; ++x) pixels.push_back(symbol.at(x, y));
+    }
+    writePng(path.string(), kIconSize, kIconSize, pixels, editorPalette());
 }
 
 }  // namespace
@@ -97,6 +108,7 @@ int main(int argc, char** argv) {
         writeBytes(out / "qj-order.doc", dosText(readText(sources / "qj-order.txt")));
         writeSamples(driver, symbols, out / "samples");
         writeBytes(out / "qmzscrol.gra", drawRibbonPicture(driver.font, symbols, editorPalette()));
+        writeIcon(symbols[0], out / "veldamor.png");
     } catch (const std::exception& error) {
         std::cerr << "vld_assets: " << error.what() << "\n";
         return 1;

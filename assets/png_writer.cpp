@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "assets/font_source.h"
-#include "platform/framebuffer.h"
 
 namespace vld {
 
@@ -42,13 +41,13 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 }  // namespace
 
-void writePng(const std::string& path, std::span<const uint8_t> pixels,
+void writePng(const std::string& path, int width, int height, std::span<const uint8_t> pixels,
               const std::array<uint8_t, 768>& palette) {
     std::vector<uint8_t> raw;
-    for (int y = 0; y < kScreenHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         raw.push_back(0);  // no filter
-        for (int x = 0; x < kScreenWidth; ++x) {
-            uint8_t index = pixels[static_cast<size_t>(y) * kScreenWidth + x];
+        for (int x = 0; x < width; ++x) {
+            uint8_t index = pixels[static_cast<size_t>(y * width + x)];
             raw.insert(raw.end(), &palette[3u * index], &palette[3u * index] + 3);
         }
     }
@@ -68,8 +67,8 @@ void writePng(const std::string& path, std::span<const uint8_t> pixels,
 
     std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
-    putBig(header, kScreenWidth);
-    putBig(header, kScreenHeight);
+    putBig(header, static_cast<uint32_t>(width));
+    putBig(header, static_cast<uint32_t>(height));
     header.insert(header.end(), {8, 2, 0, 0, 0});
     chunk(out, "IHDR", header);
     chunk(out, "IDAT", zlib);

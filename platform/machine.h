@@ -30,6 +30,12 @@ using DacTable = std::array<Rgb6, 256>;
 inline constexpr uint8_t kLeftButton = 1;
 inline constexpr uint8_t kRightButton = 2;
 
+// Thrown out of a poll when the system asked the program to end (SIGTERM, SIGHUP), so that it
+// can keep the user's work before it goes.
+struct TerminateRequest {
+    int signal = 0;
+};
+
 struct MouseReading {
     int x = 0;
     int y = 0;

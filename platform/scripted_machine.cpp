@@ -94,6 +94,8 @@ void ScriptedMachine::apply(const ScriptStep& step) {
             break;
         case ScriptStep::Kind::Idle:
             break;
+        case ScriptStep::Kind::Terminate:
+            throw TerminateRequest{15};
     }
 }
 

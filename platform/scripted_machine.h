@@ -21,7 +21,7 @@ struct ScriptEnded : std::runtime_error {
 // keys or an idle one (a moment in which nothing happens, which keeps a prompt's flush of
 // waiting keys from eating the keys typed after it).
 struct ScriptStep {
-    enum class Kind { Move, Buttons, Keys, Idle } kind = Kind::Idle;
+    enum class Kind { Move, Buttons, Keys, Idle, Terminate } kind = Kind::Idle;
     int x = 0, y = 0;
     uint8_t buttons = 0;
     std::string keys;
@@ -31,6 +31,8 @@ struct ScriptStep {
     static ScriptStep release() { return {Kind::Buttons, 0, 0, 0, {}}; }
     static ScriptStep typed(std::string codes) { return {Kind::Keys, 0, 0, 0, std::move(codes)}; }
     static ScriptStep idle() { return {}; }
+    // The system asks the program to end, as with SIGTERM.
+    static ScriptStep terminate() { return {Kind::Terminate, 0, 0, 0, {}}; }
 };
 
 // A console that keeps its 80 x 25 cells and a transcript of everything written.

@@ -16,6 +16,7 @@ namespace {
 
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> aWindowIsOpen{false};
+std::atomic<int> terminateSignal{0};
 
 // While the program polls with nothing to do and nothing to show, a poll sleeps this long at
 // most before it returns, so a waiting loop wakes a few times a second instead of spinning.
@@ -41,6 +42,10 @@ void SdlMachine::requestQuit() {
 
 bool SdlMachine::windowOpen() {
     return aWindowIsOpen.load();
+}
+
+void SdlMachine::requestTerminate(int signal) {
+    terminateSignal.store(signal);
 }
 
 bool SdlMachine::takeQuitRequest() {
@@ -93,9 +98,9 @@ bool SdlMachine::openDisplay() {
     SDL_GetDisplayUsableBounds(0, &usable);
     int scale =
         std::max(1, std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight));
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     aWindowIsOpen.store(true);
@@ -115,6 +120,11 @@ void SdlMachine::closeDisplay() {
 void SdlMachine::layoutWindow() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
+    // On a high-density screen the surface has more pixels than the window has points, and
+    // mouse positions come in points.
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    pixelsPerPoint_ = pointsWide > 0 ? static_cast<double>(surface->w) / pointsWide : 1.0;
     scale_ = std::max(1, std::min(surface->w / kScreenWidth, surface->h / kScreenHeight));
     offsetX_ = (surface->w - kScreenWidth * scale_) / 2;
     offsetY_ = (surface->h - kScreenHeight * scale_) / 2;
@@ -238,6 +248,7 @@ void SdlMachine::present(bool force) {
 // --- events -------------------------------------------------------------------------------
 
 bool SdlMachine::pumpEvents(uint32_t wait_ms) {
+    if (int signal = terminateSignal.exchange(0)) throw TerminateRequest{signal};
     if (!videoReady_) {
         if (wait_ms) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
         return false;
@@ -305,8 +316,10 @@ void SdlMachine::handleKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlMachine::mapPointer(int windowX, int windowY) {
-    mouse_.x = (windowX - offsetX_) / scale_;
-    mouse_.y = (windowY - offsetY_) / scale_;
+    auto pixelX = static_cast<int>(windowX * pixelsPerPoint_),
+         pixelY = static_cast<int>(windowY * pixelsPerPoint_);
+    mouse_.x = (pixelX - offsetX_) / scale_;
+    mouse_.y = (pixelY - offsetY_) / scale_;
     clampPointer();
 }
 
@@ -352,8 +365,10 @@ void SdlMachine::setMousePosition(int x, int y) {
     mouse_.y = y;
     clampPointer();
     if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) {
-        SDL_WarpMouseInWindow(window_, offsetX_ + mouse_.x * scale_ + scale_ / 2,
-                              offsetY_ + mouse_.y * scale_ + scale_ / 2);
+        SDL_WarpMouseInWindow(
+            window_,
+            static_cast<int>((offsetX_ + mouse_.x * scale_ + scale_ / 2) / pixelsPerPoint_),
+            static_cast<int>((offsetY_ + mouse_.y * scale_ + scale_ / 2) / pixelsPerPoint_));
     }
 }
 

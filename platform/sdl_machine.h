@@ -65,6 +65,8 @@ class SdlMachine : public Machine {
     static void requestQuit();
     // Whether a window is open; safe from a signal handler.
     static bool windowOpen();
+    // Makes the next poll throw TerminateRequest; safe from a signal handler.
+    static void requestTerminate(int signal);
 
   private:
     bool initVideo();
@@ -93,6 +95,7 @@ class SdlMachine : public Machine {
     SDL_Window* window_ = nullptr;
     SDL_Surface* shadow_ = nullptr;  // 32-bit stand-in when the window surface is not 32-bit
     int scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    double pixelsPerPoint_ = 1.0;
     bool needFullRepaint_ = true;
 
     std::array<uint32_t, 256> dacPixels_{};  // the DAC as pixel values of the surface

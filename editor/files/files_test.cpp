@@ -187,6 +187,16 @@ TEST_F(FilesTest, LoadingUnsavedWarnsAndAnEmptyNameAborts) {
     EXPECT_EQ(ed.icons.icon(1).at(1, 1), 5);
 }
 
+TEST_F(FilesTest, ALongerFileLoadsItsLayoutAndIgnoresTheRest) {
+    std::vector<uint8_t> bytes = numberedSet();
+    bytes.insert(bytes.end(), 5000, 'x');
+    test::writeFile("long.rdf", bytes);
+    load("long");
+    run();
+    EXPECT_EQ(message(), "Ok.");
+    EXPECT_EQ(ed.icons.icon(10).at(64, 64), 10);
+}
+
 // --- the prompt ---------------------------------------------------------------------------
 
 struct PromptCase {

@@ -1,6 +1,7 @@
 // vldedit: the reel icon editor on the desktop.
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,13 @@
 
 namespace {
 
-// With the window open an interrupt asks the quit question, like closing the window, so no
-// work is lost; in the text-mode parts before and after it ends the program as usual.
-void interrupted(int signal) {
+// With the window open an interrupt asks the quit question, like closing the window, and a
+// request to end makes the editor keep unsaved work first; in the text-mode parts before and
+// after the window, with no document to lose, they end the program as usual.
+void signalled(int signal) {
     if (vld::SdlMachine::windowOpen()) {
-        vld::SdlMachine::requestQuit();
+        if (signal == SIGINT) vld::SdlMachine::requestQuit();
+        if (signal != SIGINT) vld::SdlMachine::requestTerminate(signal);
         return;
     }
     std::signal(signal, SIG_DFL);
@@ -24,8 +27,25 @@ void interrupted(int signal) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::printf(
+            "Usage: vldedit [/O]\n"
+            "The VELDAMOR reel symbol editor: ten 64 x 64 icons in 256 colours, drawn with the "
+            "mouse.\n\n"
+            "  /O         go on even when the graphics cannot be started\n"
+            "  --help     show this text\n"
+            "  --version  show the version\n\n"
+            "Settings are read from vld.ini and documents kept in the current directory;\n"
+            "see vldedit(1) and the README.\n");
+        return 0;
+    }
+    if (first == "--version") {
+        std::printf("vldedit (VELDAMOR) %s\n", VELDAMOR_VERSION);
+        return 0;
+    }
     std::signal(SIGPIPE, SIG_IGN);  // a print spooler that goes away must not end the editor
-    std::signal(SIGINT, interrupted);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, signalled);
     vld::SdlMachine machine(vld::SdlMachine::Options{});
     vld::Editor ed(machine, std::vector<std::string>(argv + 1, argv + argc));
     return vld::runEditor(ed);

@@ -68,6 +68,19 @@ TEST(SettingsFileTest, MissingFileKeepsTheDefaultsAndIsNoted) {
     EXPECT_EQ(fixture.ed.state.sprayDensity, 10);
 }
 
+TEST(SettingsFileTest, BinaryGarbageLeavesTheDefaults) {
+    test::TemporaryDirectory directory;
+    std::vector<uint8_t> garbage;
+    for (int i = 0; i < 4000; ++i)
+        garbage.push_back(static_cast<uint8_t>((i * 7919) % 251 + (i % 13 == 0 ? 0 : 3)));
+    test::writeFile("vld.ini", garbage);
+    test::EditorFixture fixture;
+    readSettings(fixture.ed);
+    EXPECT_EQ(fixture.ed.state.sprayDensity, 10);
+    EXPECT_FALSE(fixture.ed.state.musicOn);
+    EXPECT_EQ(fixture.ed.state.zvkDirectory.str(), "");
+}
+
 TEST(SettingsFileTest, PrinterLineNamesTheDevice) {
     test::TemporaryDirectory directory;
     writeIni("ZVKDIR=reels/\nPRINTER=/tmp/printout\n");

@@ -5,6 +5,8 @@
 
 #include "editor/document/document.h"
 #include "editor/files/printing.h"
+#include "editor/files/reel_data_file.h"
+#include "editor/files/safe_write.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/editor_screen.h"
@@ -83,6 +85,15 @@ void runStartSequence(Editor& ed) {
     }
 }
 
+// Told to end with changes not saved: the set goes to a reel data file the user can load.
+void keepUnsavedWork(Editor& ed) {
+    if (ed.state.saved) return;
+    bool kept = replaceFile(kRecoveryFile, encodeReelDataFile(ed.icons));
+    ed.machine.console().write(
+        kept ? "VELDAMOR was ended; the unsaved icons are in recovery.rdf.\n"
+             : "VELDAMOR was ended; the unsaved icons could not be written to recovery.rdf.\n");
+}
+
 }  // namespace
 
 [[noreturn]] void fatalMessage(Editor& ed, const char* text) {
@@ -98,6 +109,10 @@ int runEditor(Editor& ed) {
     } catch (const ProgramEnd& end) {
         ed.gfx.closeGraphics();
         return end.exitCode;
+    } catch (const TerminateRequest&) {
+        ed.gfx.closeGraphics();
+        keepUnsavedWork(ed);
+        return 1;
     } catch (const IoError& error) {
         // A data file that fails after it was opened: nothing sensible can follow.
         ed.gfx.closeGraphics();

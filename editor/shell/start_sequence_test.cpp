@@ -89,6 +89,27 @@ TEST_F(StartSequenceTest, FailedGraphicsEndTheProgramUnlessTheFirstParameterIsSl
     }
 }
 
+TEST_F(StartSequenceTest, ToldToEndWithUnsavedChangesKeepsThemInARecoveryFile) {
+    machine.idle();
+    clickOn(layout::kTitleStartButton);
+    machine.click(7 * 5, 7 * 6);  // a pixel at (5,6) in the left colour, black
+    machine.then(ScriptStep::terminate());
+    EXPECT_EQ(run(), 1);
+    std::vector<uint8_t> kept = test::readFile(kRecoveryFile);
+    ASSERT_EQ(kept.size(), 41470u);
+    EXPECT_EQ(kept[34 + ((6 - 1) * 64 + (5 - 1)) * 10], 0);
+    EXPECT_NE(console().find("the unsaved icons are in recovery.rdf."), std::string::npos);
+    EXPECT_FALSE(machine.displayOpen);
+}
+
+TEST_F(StartSequenceTest, ToldToEndWithNothingUnsavedWritesNothing) {
+    machine.idle();
+    clickOn(layout::kTitleStartButton);
+    machine.then(ScriptStep::terminate());
+    EXPECT_EQ(run(), 1);
+    EXPECT_FALSE(std::filesystem::exists(kRecoveryFile));
+}
+
 TEST_F(StartSequenceTest, ShortExitScreenFileShowsCharacter26InAttribute26) {
     fs::path data = directory.path() / "data";
     fs::create_directories(data);
