@@ -75,7 +75,7 @@ TEST_F(ScrollerTest, EachFrameShowsTheRibbonColumnsFromItsPosition) {
         int p = 3 * static_cast<int>(n);
         for (int x = 0; x < 320; x += 7) {
             int row = p + x - 320;
-            uint8_t expected = row >= 0 && row < 400 ? static_cast<uint8_t>(row % 200 + 1) : 0;
+            auto expected = static_cast<uint8_t>(row >= 0 && row < 400 ? row % 200 + 1 : 0);
             ASSERT_EQ(shown(machine.frames[n], x, 100), expected)
                 << "frame " << n << " column " << x;
         }

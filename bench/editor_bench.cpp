@@ -1,0 +1,123 @@
+// How long the editor's heavier procedures take, on the scripted machine:
+//   build/veldamor_bench [--benchmark_filter=...]
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "editor/document/board.h"
+#include "editor/document/document.h"
+#include "editor/files/reel_data_file.h"
+#include "editor/files/safe_write.h"
+#include "editor/files/text_reader.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/editor_screen.h"
+#include "editor/tools/flood_fill.h"
+#include "platform/scripted_machine.h"
+#include "scroller/emulated_vga.h"
+#include "scroller/mode_x.h"
+
+namespace vld {
+namespace {
+
+// An editor with its editor screen built, as a user sees it after START.
+struct OpenEditor {
+    ScriptedMachine machine;
+    Editor ed{machine};
+    OpenEditor() {
+        ed.gfx.openGraphics();
+        resetIconSet(ed);
+        ed.pointer.shape = ed.arrowShape;
+        setUpPointer(ed);
+        machine.moveTo(300, 300);
+        buildEditorScreen(ed);
+    }
+};
+
+void BM_RedrawBoardOfAFullyDifferentIcon(benchmark::State& state) {
+    OpenEditor editor;
+    Editor& ed = editor.ed;
+    uint8_t colour = 40;
+    for (auto _ : state) {
+        ed.icons.icon(1).fill(colour);
+        colour = colour == 40 ? 90 : 40;
+        redrawBoard(ed);
+    }
+}
+BENCHMARK(BM_RedrawBoardOfAFullyDifferentIcon)->Unit(benchmark::kMillisecond);
+
+void BM_FloodFillOfTheWholeIcon(benchmark::State& state) {
+    OpenEditor editor;
+    Editor& ed = editor.ed;
+    editor.machine.moveTo(200, 200);
+    pollMouse(ed);
+    int16_t colours[] = {40, 90};
+    int turn = 0;
+    for (auto _ : state) {
+        ed.state.leftColour = colours[turn++ % 2];
+        editor.machine.press(kLeftButton).release();
+        fillRegion(ed);
+    }
+}
+BENCHMARK(BM_FloodFillOfTheWholeIcon)->Unit(benchmark::kMillisecond);
+
+void BM_DrawScreenPicture(benchmark::State& state, const char* name) {
+    ScriptedMachine machine;
+    Editor ed(machine);
+    ed.gfx.openGraphics();
+    for (auto _ : state) {
+        openScreenPicture(ed, name);
+        drawScreenPicture(ed);
+        closeScreenPicture(ed);
+    }
+}
+BENCHMARK_CAPTURE(BM_DrawScreenPicture, title, "vld.001")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreenPicture, editor, "vld.002")->Unit(benchmark::kMillisecond);
+
+const std::filesystem::path kBenchFile =
+    std::filesystem::temp_directory_path() / "veldamor-bench.rdf";
+
+void BM_SaveReelFile(benchmark::State& state) {
+    IconSet icons;
+    for (int icon = 1; icon <= kIconCount; ++icon)
+        icons.icon(icon).fill(static_cast<uint8_t>(icon));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(replaceFile(kBenchFile, encodeReelDataFile(icons)));
+}
+BENCHMARK(BM_SaveReelFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadReelFile(benchmark::State& state) {
+    IconSet icons;
+    replaceFile(kBenchFile, encodeReelDataFile(icons));
+    for (auto _ : state) {
+        TextReader file;
+        file.open(kBenchFile);
+        bool trailerOk = false;
+        benchmark::DoNotOptimize(readReelDataFile(file, icons, trailerOk));
+    }
+}
+BENCHMARK(BM_LoadReelFile)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollerFrame(benchmark::State& state) {
+    ScriptedMachine machine;
+    EmulatedVga vga(machine, VgaCard{});
+    ModeXState mode;
+    setModeX(vga, mode, 328, 200, 200);
+    int p = 0;
+    for (auto _ : state) {
+        // One step of the scroll: three new columns, the pan, and the picture it shows.
+        for (int k = 0; k < 3; ++k) {
+            for (int y = 0; y < 200; ++y)
+                putPixelX(vga, mode, p + k + 320, y, static_cast<uint8_t>(y));
+        }
+        panTo(vga, mode, p, 0);
+        benchmark::DoNotOptimize(vga.visibleFrame());
+        p += 3;
+    }
+}
+BENCHMARK(BM_ScrollerFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vld
+
+BENCHMARK_MAIN();
