@@ -21,6 +21,7 @@
 #include "editor/files/reel_data_file.h"
 #include "editor/screen/screen_picture.h"
 #include "platform/scripted_machine.h"
+#include "platform/standard_colours.h"
 
 namespace fs = std::filesystem;
 using namespace vld;
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
     bool png = argc > 3 && std::string(argv[3]) == "--png";
     try {
         fs::create_directories(out);
-        DriverFile driver{modeStartColours(), parseFontArt(readText(sources / "font8x8.txt"))};
+        DriverFile driver{standardVgaColours(), parseFontArt(readText(sources / "font8x8.txt"))};
         std::array<PixelGrid, kIconCount> symbols = drawSampleSymbols(driver);
         writeBytes(out / "VISTERA.002", encodeDriverFile(driver));
         writeScreen(

@@ -66,27 +66,6 @@ void put(std::array<uint8_t, 768>& palette, int entry, const Rgb8& colour) {
 
 }  // namespace
 
-DacTable modeStartColours() {
-    DacTable colours{};
-    auto six = [](int value) { return static_cast<uint8_t>(value * 63 / 255); };
-    for (int entry = 0; entry < 16; ++entry) {
-        colours[entry] = {six(kStandard[entry].red), six(kStandard[entry].green),
-                          six(kStandard[entry].blue)};
-    }
-    for (int entry = 16; entry < 32; ++entry) {
-        auto grey = static_cast<uint8_t>((entry - 16) * 63 / 15);
-        colours[entry] = {grey, grey, grey};
-    }
-    // A 6 x 6 x 6 colour cube; 248..255 stay black, so colour 255 shows black unless loaded.
-    for (int entry = 32; entry < 248; ++entry) {
-        int cube = entry - 32;
-        colours[entry] = {static_cast<uint8_t>(cube / 36 * 63 / 5),
-                          static_cast<uint8_t>(cube / 6 % 6 * 63 / 5),
-                          static_cast<uint8_t>(cube % 6 * 63 / 5)};
-    }
-    return colours;
-}
-
 std::array<uint8_t, 768> editorPalette() {
     std::array<uint8_t, 768> palette{};
     for (int entry = 0; entry < 16; ++entry) put(palette, entry, kStandard[entry]);

@@ -17,8 +17,6 @@ inline constexpr uint8_t kTitleBackground = 228;
 inline constexpr uint8_t kTitleAccent = 229;
 }  // namespace ui
 
-// The colours the 640 x 480 x 256 mode starts with (the driver file carries them), 6-bit.
-DacTable modeStartColours();
 // The editor screen's palette as the picture files store it: 256 entries of 8-bit values.
 std::array<uint8_t, 768> editorPalette();
 

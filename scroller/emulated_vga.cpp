@@ -1,5 +1,7 @@
 #include "scroller/emulated_vga.h"
 
+#include "platform/standard_colours.h"
+
 namespace vld {
 
 namespace {
@@ -18,28 +20,6 @@ bool isCrtcData(uint16_t port) {
 }
 bool isInputStatus(uint16_t port) {
     return port == 0x3DA || port == 0x3BA;
-}
-
-// The colours mode 13h starts with: the 16 of the PC, a grey ramp, a colour cube, black.
-std::array<Rgb6, 256> modeStartColours() {
-    static constexpr uint8_t kLevels[16][3] = {
-        {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
-        {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-        {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
-    std::array<Rgb6, 256> colours{};
-    for (int entry = 0; entry < 16; ++entry)
-        colours[entry] = {kLevels[entry][0], kLevels[entry][1], kLevels[entry][2]};
-    for (int entry = 16; entry < 32; ++entry) {
-        auto grey = static_cast<uint8_t>((entry - 16) * 63 / 15);
-        colours[entry] = {grey, grey, grey};
-    }
-    for (int entry = 32; entry < 248; ++entry) {
-        int cube = entry - 32;
-        colours[entry] = {static_cast<uint8_t>(cube / 36 * 63 / 5),
-                          static_cast<uint8_t>(cube / 6 % 6 * 63 / 5),
-                          static_cast<uint8_t>(cube % 6 * 63 / 5)};
-    }
-    return colours;
 }
 
 }  // namespace
@@ -94,7 +74,7 @@ void EmulatedVga::setMode(uint8_t mode) {
     attribute_.fill(0);
     for (int entry = 0; entry < 16; ++entry) attribute_[entry] = static_cast<uint8_t>(entry);
     attribute_[0x10] = 0x41;
-    dac_ = modeStartColours();
+    dac_ = standardVgaColours();
     for (auto& plane : planes_) plane.fill(0);
     machine_.openDisplay();
 }

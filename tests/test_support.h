@@ -86,4 +86,31 @@ ScreenText readText(const Editor& ed, int x, int y, int characters, uint8_t back
 // above it (y 86, 78, ...).
 ScreenText panelLine(const Editor& ed, int linesUp);
 
+// A test on the built editor screen, clicking it through the main loop.
+class ScreenTest : public ::testing::Test {
+  protected:
+    EditorScreenFixture fixture;
+    Editor& ed = fixture.ed;
+    ScriptedMachine& machine = fixture.machine;
+
+    void click(const Rect& area, uint8_t buttons = kLeftButton) { fixture.clickOn(area, buttons); }
+    void clickCell(int x, int y, uint8_t buttons = kLeftButton) {
+        machine.click(boardX(x), boardY(y), buttons);
+    }
+    // Runs the main loop over the script; the board and preview must still show the icon.
+    void run() {
+        fixture.runMainLoop();
+        EXPECT_TRUE(screenShowsIcon(ed));
+    }
+    PixelGrid& icon() { return ed.icons.icon(ed.state.currentIcon); }
+    std::string message(int linesUp = 1) { return panelLine(ed, linesUp).text; }
+    // The screen without the pointer, to see what a command changed.
+    Framebuffer::Pixels screen() {
+        hidePointer(ed);
+        Framebuffer::Pixels pixels = machine.screen().pixels;
+        showPointer(ed);
+        return pixels;
+    }
+};
+
 }  // namespace vld::test

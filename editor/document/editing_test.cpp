@@ -11,23 +11,9 @@ namespace {
 
 constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton, kBoth = kLeftButton | kRightButton;
 
-class EditingTest : public ::testing::Test {
+class EditingTest : public test::ScreenTest {
   protected:
-    test::EditorScreenFixture fixture;
-    Editor& ed = fixture.ed;
-    ScriptedMachine& machine = fixture.machine;
-
     void SetUp() override { ed.state.leftColour = 40; }
-    void clickCell(int x, int y, uint8_t buttons = kLeft) {
-        machine.click(test::boardX(x), test::boardY(y), buttons);
-    }
-    void click(const Rect& area, uint8_t buttons = kLeft) { fixture.clickOn(area, buttons); }
-    void run() {
-        fixture.runMainLoop();
-        EXPECT_TRUE(test::screenShowsIcon(ed));
-    }
-    PixelGrid& icon() { return ed.icons.icon(ed.state.currentIcon); }
-    std::string message(int linesUp = 1) { return test::panelLine(ed, linesUp).text; }
 };
 
 // --- undo ---------------------------------------------------------------------------------------

@@ -58,4 +58,12 @@ std::string promptFileName(Editor& ed) {
     return name;
 }
 
+std::optional<std::string> askFileName(Editor& ed, uint8_t labelColour, std::string_view label) {
+    showMessage(ed, true, labelColour, label);
+    std::string name = promptFileName(ed);
+    if (!name.empty()) return name;
+    showMessage(ed, false, 12, "Aborted.");
+    return std::nullopt;
+}
+
 }  // namespace vld

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vld {
 
@@ -9,5 +12,7 @@ struct Editor;
 // Reads a bare file name of up to 8 characters (letters, digits, "!" and "-") on the panel's
 // bottom line behind the caller's five-character label; Enter ends it. Empty means no name.
 std::string promptFileName(Editor& ed);
+// The label in place, then the prompt; an empty name answers "Aborted." and gives nothing.
+std::optional<std::string> askFileName(Editor& ed, uint8_t labelColour, std::string_view label);
 
 }  // namespace vld

@@ -19,14 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton;
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public test::ScreenTest {
   protected:
     test::TemporaryDirectory directory;
-    test::EditorScreenFixture fixture;
-    Editor& ed = fixture.ed;
-    ScriptedMachine& machine = fixture.machine;
-
-    void click(const Rect& area, uint8_t buttons = kLeft) { fixture.clickOn(area, buttons); }
     // Keys for the next prompt, after the waiting keys its command throws away.
     void typeAtPrompt(const std::string& keys) { machine.idle().idle().type(keys); }
     void save(const std::string& name) {
@@ -37,11 +32,6 @@ class FilesTest : public ::testing::Test {
         click(layout::kLoadButton);
         typeAtPrompt(name + "\r");
     }
-    void run() {
-        fixture.runMainLoop();
-        EXPECT_TRUE(test::screenShowsIcon(ed));
-    }
-    std::string message(int linesUp = 1) { return test::panelLine(ed, linesUp).text; }
     // A valid reel data file's bytes with every pixel of icon i (1..10) set to i.
     static std::vector<uint8_t> numberedSet() {
         IconSet set;

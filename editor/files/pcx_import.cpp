@@ -91,13 +91,10 @@ void decodePcxIcon(Editor& ed, ByteFile& file) {
 
 void importPcxFile(Editor& ed) {
     pressButton(ed, layout::kPcxButton);
-    showMessage(ed, true, 10, ".PCX:");
-    std::string name = promptFileName(ed);
-    if (name.empty()) {
-        showMessage(ed, false, 12, "Aborted.");
-        return;
-    }
-    std::optional<std::filesystem::path> path = findFile(ed.state.pcxDirectory.str(), name, ".pcx");
+    std::optional<std::string> name = askFileName(ed, 10, ".PCX:");
+    if (!name) return;
+    std::optional<std::filesystem::path> path =
+        findFile(ed.state.pcxDirectory.str(), *name, ".pcx");
     ByteFile file;
     if (!path || !file.open(*path)) {
         showMessage(ed, false, 12, "Open error !");

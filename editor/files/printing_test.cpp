@@ -8,13 +8,9 @@
 namespace vld {
 namespace {
 
-class PrintingTest : public ::testing::Test {
+class PrintingTest : public test::ScreenTest {
   protected:
     test::TemporaryDirectory directory;
-    test::EditorScreenFixture fixture;
-    Editor& ed = fixture.ed;
-    ScriptedMachine& machine = fixture.machine;
-
     void orderForm(const std::string& text) {
         test::writeFile("qj-order.doc", {text.begin(), text.end()});
     }

@@ -63,14 +63,10 @@ std::vector<uint8_t> encodeReelDataFile(const IconSet& icons) {
 void saveReelFile(Editor& ed) {
     pressButton(ed, layout::kSaveButton);
     discardWaitingKeys(ed);
-    showMessage(ed, true, 15, "Save:");
-    std::string name = promptFileName(ed);
-    if (name.empty()) {
-        showMessage(ed, false, 12, "Aborted.");
-        return;
-    }
+    std::optional<std::string> name = askFileName(ed, 15, "Save:");
+    if (!name) return;
     // A file of that name in another case is the one the user means, and is overwritten.
-    std::optional<std::filesystem::path> existing = findFile("", name, ".rdf");
+    std::optional<std::filesystem::path> existing = findFile("", *name, ".rdf");
     if (existing) {
         showMessage(ed, false, 10, "File exists.");
         showMessage(ed, false, 11, "Overwrite ?");
@@ -84,13 +80,13 @@ void saveReelFile(Editor& ed) {
         padded.resize(45, ' ');
         description = padded;
     }
-    if (!replaceFile(existing.value_or(name + ".rdf"), encodeReelDataFile(ed.icons))) {
+    if (!replaceFile(existing.value_or(*name + ".rdf"), encodeReelDataFile(ed.icons))) {
         // The old file is whole; nothing of the state says saved.
         showMessage(ed, false, 12, "Save error.");
         return;
     }
     showMessage(ed, false, 8, "Ok.");
-    ed.state.fileName = name;
+    ed.state.fileName = *name;
     ed.state.saved = true;
 }
 
@@ -98,13 +94,9 @@ void loadReelFile(Editor& ed) {
     discardWaitingKeys(ed);
     pressButton(ed, layout::kLoadButton);
     if (!ed.state.saved) warnNotSaved(ed);
-    showMessage(ed, true, 15, "Load:");
-    std::string name = promptFileName(ed);
-    if (name.empty()) {
-        showMessage(ed, false, 12, "Aborted.");
-        return;
-    }
-    std::optional<std::filesystem::path> path = findFile("", name, ".rdf");
+    std::optional<std::string> name = askFileName(ed, 15, "Load:");
+    if (!name) return;
+    std::optional<std::filesystem::path> path = findFile("", *name, ".rdf");
     TextReader file;
     IconSet loaded = ed.icons;  // labels stay as they are
     bool trailerOk = false;
@@ -122,7 +114,7 @@ void loadReelFile(Editor& ed) {
     if (!trailerOk) showMessage(ed, false, 12, "EOF bad.");
     showMessage(ed, false, 8, "Ok.");
     ed.icons = loaded;
-    ed.state.fileName = name;
+    ed.state.fileName = *name;
     ed.state.undoAvailable = false;
     ed.state.saved = true;
     ed.state.currentIcon = 1;

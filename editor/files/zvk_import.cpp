@@ -32,13 +32,10 @@ bool readZvkFile(TextReader& file, ZvkContents& contents) {
 void importZvkFile(Editor& ed) {
     pressButton(ed, layout::kZvkButton);
     discardWaitingKeys(ed);
-    showMessage(ed, true, 10, ".ZVK:");
-    std::string name = promptFileName(ed);
-    if (name.empty()) {
-        showMessage(ed, false, 12, "Aborted.");
-        return;
-    }
-    std::optional<std::filesystem::path> path = findFile(ed.state.zvkDirectory.str(), name, ".zvk");
+    std::optional<std::string> name = askFileName(ed, 10, ".ZVK:");
+    if (!name) return;
+    std::optional<std::filesystem::path> path =
+        findFile(ed.state.zvkDirectory.str(), *name, ".zvk");
     TextReader file;
     if (!path || !file.open(*path)) {
         showMessage(ed, false, 12, "Open error !");

@@ -13,23 +13,11 @@ namespace {
 constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton, kBoth = kLeftButton | kRightButton;
 constexpr uint8_t kDark = 1;
 
-class OperationsTest : public ::testing::Test {
+class OperationsTest : public test::ScreenTest {
   protected:
-    test::EditorScreenFixture fixture;
-    Editor& ed = fixture.ed;
-    ScriptedMachine& machine = fixture.machine;
-
     void SetUp() override {
         ed.state.leftColour = 40;
         ed.state.rightColour = 90;
-    }
-    void click(const Rect& area, uint8_t buttons = kLeft) { fixture.clickOn(area, buttons); }
-    void clickCell(int x, int y, uint8_t buttons = kLeft) {
-        machine.click(test::boardX(x), test::boardY(y), buttons);
-    }
-    void run() {
-        fixture.runMainLoop();
-        EXPECT_TRUE(test::screenShowsIcon(ed));
     }
     PixelGrid& icon(int number = 0) {
         return ed.icons.icon(number ? number : ed.state.currentIcon);
@@ -53,7 +41,6 @@ class OperationsTest : public ::testing::Test {
         picture.at(x, y) = kDark;
         return picture;
     }
-    std::string message(int linesUp = 1) { return test::panelLine(ed, linesUp).text; }
     void undoAndKeep() {
         click(layout::kUndoButton);
         click(layout::kNoButton);

@@ -7,19 +7,8 @@
 namespace vld {
 namespace {
 
-class MainLoopTest : public ::testing::Test {
+class MainLoopTest : public test::ScreenTest {
   protected:
-    test::EditorScreenFixture fixture;
-    Editor& ed = fixture.ed;
-    ScriptedMachine& machine = fixture.machine;
-
-    // The screen without the pointer, to see that a click changed nothing.
-    Framebuffer::Pixels screen() {
-        hidePointer(ed);
-        Framebuffer::Pixels pixels = machine.screen().pixels;
-        showPointer(ed);
-        return pixels;
-    }
 };
 
 TEST_F(MainLoopTest, TheTableHasEveryEntryInItsOrder) {

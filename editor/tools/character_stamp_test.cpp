@@ -8,12 +8,8 @@
 namespace vld {
 namespace {
 
-class StampTest : public ::testing::Test {
+class StampTest : public test::ScreenTest {
   protected:
-    test::EditorScreenFixture fixture;
-    Editor& ed = fixture.ed;
-    ScriptedMachine& machine = fixture.machine;
-
     void SetUp() override {
         ed.state.leftColour = 40;
         ed.state.rightColour = 90;
@@ -23,16 +19,6 @@ class StampTest : public ::testing::Test {
         fixture.clickOn(layout::kStampButton);
         machine.idle().type(keys).idle().type(std::string(1, size));
         machine.click(test::boardX(x), test::boardY(y), buttons);
-    }
-    void run() {
-        fixture.runMainLoop();
-        EXPECT_TRUE(test::screenShowsIcon(ed));
-    }
-    Framebuffer::Pixels screen() {
-        hidePointer(ed);
-        Framebuffer::Pixels pixels = machine.screen().pixels;
-        showPointer(ed);
-        return pixels;
     }
     PixelRect changedPixels(uint8_t colour) {
         PixelRect changed;

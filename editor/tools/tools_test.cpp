@@ -11,25 +11,13 @@ namespace {
 
 constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton, kBoth = kLeftButton | kRightButton;
 
-class ToolTest : public ::testing::Test {
+class ToolTest : public test::ScreenTest {
   protected:
-    test::EditorScreenFixture fixture;
-    Editor& ed = fixture.ed;
-    ScriptedMachine& machine = fixture.machine;
-
     void SetUp() override {
         ed.state.leftColour = 40;
         ed.state.rightColour = 90;
     }
     void tool(const Rect& button) { fixture.clickOn(button); }
-    void clickCell(int x, int y, uint8_t buttons = kLeft) {
-        machine.click(test::boardX(x), test::boardY(y), buttons);
-    }
-    void run() {
-        fixture.runMainLoop();
-        EXPECT_TRUE(test::screenShowsIcon(ed));
-    }
-    PixelGrid& icon() { return ed.icons.icon(ed.state.currentIcon); }
     int countOf(uint8_t colour) {
         int count = 0;
         for (uint8_t pixel : icon().bytes()) count += pixel == colour;

@@ -44,13 +44,6 @@ screenshot zvk
 
 click_at 549 458                                                # quit: "Data not saved!" first
 click_at 590 118                                                # Yes
-for _ in $(seq 1 30); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.5
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end after the countdown"
-wait "$app_pid" && code=0 || code=$?
-app_pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+wait_for_exit 15
 grep -q "Thank you for drawing with VELDAMOR." "$artifacts/console.txt" || fail "no exit screen"
 echo "PASS"

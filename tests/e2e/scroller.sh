@@ -13,12 +13,5 @@ screenshot scrolling
 white=$(convert "$artifacts/scrolling.png" -crop "640x480+$window_x+$window_y" -fill black +opaque white \
         -format "%[fx:int(mean*w*h)]" info:)
 [ "$white" -gt 200 ] || fail "no ribbon in view mid-scroll ($white white pixels)"
-for _ in $(seq 1 40); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.5
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the scroller did not end by itself"
-wait "$app_pid" && code=0 || code=$?
-app_pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+wait_for_exit 20
 echo "PASS"

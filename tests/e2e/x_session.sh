@@ -69,5 +69,18 @@ start_editor() {
   sleep 1.5
 }
 
+# Waits up to SECONDS for the program to end by itself and checks its exit code is 0.
+wait_for_exit() {
+  for _ in $(seq 1 $(($1 * 2))); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end by itself"
+  local code=0
+  wait "$app_pid" || code=$?
+  app_pid=
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
 # CPU time the process used, in hundredths of a second.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
