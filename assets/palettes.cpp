@@ -78,11 +78,9 @@ std::array<uint8_t, 768> editorPalette() {
         }
     }
     put(palette, ui::kScreenBackground, {40, 46, 58});
-    put(palette, ui::kButtonFace, {176, 180, 188});
     put(palette, ui::kButtonText, {16, 20, 36});
     put(palette, ui::kButtonEdge, {20, 22, 28});
     put(palette, ui::kTitleBackground, {10, 12, 30});
-    put(palette, ui::kTitleAccent, {220, 170, 40});
     put(palette, kGridColour, {54, 58, 68});
     put(palette, kBackgroundMarkColour, {250, 250, 250});
     put(palette, kCursorColour, {255, 255, 255});

@@ -10,8 +10,7 @@ namespace {
 constexpr int16_t kCounterLow = 20;
 constexpr int16_t kCounterHigh = 235;
 
-// One step of a counter that runs between the two bounds; true when it turned at the top
-// (first value of the result) or the bottom (second).
+// Where a counter stepping between the two bounds turned, if it did.
 struct Turn {
     bool atTop = false;
     bool atBottom = false;
