@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "editor/core/layout.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/screen_layout.h"
 #include "tests/test_support.h"
 
 namespace vld {

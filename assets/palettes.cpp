@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "editor/document/icon_set.h"
+#include "editor/core/icon_set.h"
 
 namespace vld {
 

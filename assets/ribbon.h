@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/document/icon_set.h"
+#include "editor/core/icon_set.h"
 #include "editor/screen/driver_file.h"
 
 namespace vld {

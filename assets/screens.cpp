@@ -5,9 +5,9 @@
 
 #include "assets/palettes.h"
 #include "assets/symbols.h"
-#include "editor/document/icon_set.h"
+#include "editor/core/icon_set.h"
+#include "editor/core/layout.h"
 #include "editor/screen/mouse_pointer.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 

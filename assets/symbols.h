@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "editor/document/icon_set.h"
+#include "editor/core/icon_set.h"
 #include "editor/screen/driver_file.h"
 
 namespace vld {

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "editor/core/editor.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/files/safe_write.h"
 #include "editor/files/text_reader.h"
-#include "editor/shell/editor.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/tools/flood_fill.h"
 #include "platform/scripted_machine.h"

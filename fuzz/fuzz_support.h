@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "editor/shell/editor.h"
+#include "editor/core/editor.h"
 #include "platform/scripted_machine.h"
 
 namespace vld::fuzz {

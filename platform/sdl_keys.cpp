@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace vld {
 
@@ -10,13 +11,13 @@ std::vector<uint8_t> pcKeyCodes(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return {13};
+            return {kEnter};
         case SDLK_BACKSPACE:
-            return {8};
+            return {kBackspace};
         case SDLK_TAB:
-            return {9};
+            return {kTab};
         case SDLK_ESCAPE:
-            return {27};
+            return {kEscape};
         default:
             break;
     }

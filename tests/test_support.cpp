@@ -9,6 +9,7 @@
 
 #include "editor/document/document.h"
 #include "editor/shell/editor_screen.h"
+#include "editor/shell/main_loop.h"
 
 namespace vld::test {
 

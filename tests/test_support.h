@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/editor.h"
+#include "editor/core/editor.h"
 #include "platform/scripted_machine.h"
 
 namespace vld::test {

@@ -1,7 +1,7 @@
 #include "editor/document/board.h"
 
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 
 namespace vld {
 

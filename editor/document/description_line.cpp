@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "editor/core/editor.h"
 #include "editor/document/document.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
+#include "platform/key_codes.h"
 
 namespace vld {
 
 namespace {
 
-constexpr uint8_t kBackspace = 8, kEnter = 13, kNoKey = 255, kFullBlock = 219;
 constexpr int kLineY = 464, kLineBottom = 472;
 constexpr size_t kLongest = 45;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "editor/core/editor.h"
 #include "editor/document/board.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
 
 namespace vld {
 

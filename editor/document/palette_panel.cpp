@@ -1,9 +1,9 @@
 #include "editor/document/palette_panel.h"
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 
@@ -23,17 +23,16 @@ void floodSwatch(Editor& ed, int column, int row, uint8_t colour) {
                      layout::kSwatchSeedY + layout::kSwatchPitch * row, kGridColour);
 }
 
-// The colour a button takes from a screen pixel: the "B" letter stands for the background.
-uint8_t colourOfPick(uint8_t pixel) {
-    return pixel == kBackgroundMarkColour ? kBackgroundColour : pixel;
-}
-
 void setColour(Editor& ed, bool left, uint8_t colour) {
     (left ? ed.state.leftColour : ed.state.rightColour) = colour;
     repaintIndicator(ed, left);
 }
 
 }  // namespace
+
+uint8_t colourOfPick(uint8_t pixel) {
+    return pixel == kBackgroundMarkColour ? kBackgroundColour : pixel;
+}
 
 void fillSwatch(Editor& ed, int column, int row, uint8_t colour) {
     floodSwatch(ed, column, row, colour);

@@ -11,6 +11,9 @@ struct Editor;
 void fillSwatch(Editor& ed, int column, int row, uint8_t colour);
 // The panel as the editor screen opens: colours 0..63.
 void drawStartPalettePanel(Editor& ed);
+// The colour a mouse button takes from a screen pixel: the "B" letter stands for the
+// background.
+uint8_t colourOfPick(uint8_t pixel);
 // Repaints the left or right colour indicator below the board with its colour.
 void repaintIndicator(Editor& ed, bool left);
 

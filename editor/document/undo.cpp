@@ -1,9 +1,9 @@
 #include "editor/document/undo.h"
 
+#include "editor/core/editor.h"
 #include "editor/document/board.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
 
 namespace vld {
 

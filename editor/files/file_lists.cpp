@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 #include "platform/data_files.h"
 
 namespace vld {

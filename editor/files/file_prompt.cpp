@@ -2,15 +2,15 @@
 
 #include <cctype>
 
+#include "editor/core/editor.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
+#include "platform/key_codes.h"
 
 namespace vld {
 
 namespace {
 
-constexpr uint8_t kBackspace = 8, kEnter = 13, kFullBlock = 219;
 constexpr size_t kLongestName = 8;
 constexpr int kFirstX = 550;
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/files/reel_data_file.h"
-#include "editor/shell/screen_layout.h"
 #include "tests/test_support.h"
 
 namespace vld {

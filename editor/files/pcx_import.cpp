@@ -4,13 +4,14 @@
 #include <array>
 #include <string>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/files/file_lists.h"
 #include "editor/files/file_prompt.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
+#include "platform/block_reader.h"
 #include "platform/byte_file.h"
 
 namespace vld {
@@ -18,34 +19,10 @@ namespace vld {
 namespace {
 
 constexpr size_t kHeaderSize = 128;
-constexpr size_t kBlockSize = 4096;
 
 uint8_t colourOf(uint8_t value) {
     return value >= 224 ? kBackgroundColour : value;
 }
-
-// The coded data through a 4096-byte block buffer. When the file ends early the picture
-// comes in as background from there on: no byte beyond what was read is decoded.
-class CodeReader {
-  public:
-    explicit CodeReader(ByteFile& file) : file_(file) {}
-
-    // The next code byte; nothing at the end of the data.
-    std::optional<uint8_t> next() {
-        if (position_ == filled_) {
-            filled_ = file_.read(block_);
-            position_ = 0;
-            if (filled_ == 0) return std::nullopt;
-        }
-        return block_[position_++];
-    }
-
-  private:
-    ByteFile& file_;
-    std::array<uint8_t, kBlockSize> block_{};
-    size_t position_ = 0;
-    size_t filled_ = 0;
-};
 
 bool windowIs64By64(const std::array<uint8_t, kHeaderSize>& header) {
     auto word = [&](size_t at) {
@@ -59,7 +36,8 @@ bool windowIs64By64(const std::array<uint8_t, kHeaderSize>& header) {
 
 void decodePcxIcon(Editor& ed, ByteFile& file) {
     markModified(ed);
-    CodeReader codes(file);
+    // When the file ends early the picture comes in as background from there on.
+    BlockReader codes(file);
     const Rect& preview = layout::kPreview;
     for (int row = 0; row < kIconSize; ++row) {
         int column = 0;

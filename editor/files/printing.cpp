@@ -3,18 +3,18 @@
 #include <cctype>
 #include <string>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/files/text_reader.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 #include "platform/data_files.h"
+#include "platform/key_codes.h"
 
 namespace vld {
 
 namespace {
 
-constexpr uint8_t kFullBlock = 219;
 constexpr int kTitleQuestionX = 120, kTitleQuestionY = 80;
 constexpr int kTitleNoticeX = 196;
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/document/icon_set.h"
+#include "editor/core/icon_set.h"
 
 namespace vld {
 

@@ -8,48 +8,36 @@ constexpr uint8_t kLineFeed = 10;
 }  // namespace
 
 bool TextReader::open(const std::filesystem::path& path) {
-    position_ = filled_ = 0;
+    bytes_.restart();
     return file_.open(path);
 }
 
-bool TextReader::peek(uint8_t& byte) {
-    if (position_ == filled_) {
-        filled_ = file_.read(buffer_);
-        position_ = 0;
-        if (filled_ == 0) return false;
-    }
-    byte = buffer_[position_];
-    return true;
-}
-
 bool TextReader::openMemory(std::span<const uint8_t> bytes) {
-    position_ = filled_ = 0;
+    bytes_.restart();
     return file_.openMemory(bytes);
 }
 
 uint8_t TextReader::readByte() {
-    uint8_t byte = 0;
-    if (!peek(byte)) return kEndOfText;
-    ++position_;
-    return byte;
+    return bytes_.next().value_or(kEndOfText);
 }
 
 std::string TextReader::readText(size_t maxLength) {
     std::string text;
     uint8_t byte = 0;
-    while (text.size() < maxLength && peek(byte) && byte != kCarriageReturn && byte != kEndOfText) {
+    while (text.size() < maxLength && bytes_.peek(byte) && byte != kCarriageReturn &&
+           byte != kEndOfText) {
         text.push_back(static_cast<char>(byte));
-        ++position_;
+        bytes_.skip();
     }
     return text;
 }
 
 void TextReader::skipLine() {
     uint8_t byte = 0;
-    while (peek(byte) && byte != kEndOfText) {
-        ++position_;
+    while (bytes_.peek(byte) && byte != kEndOfText) {
+        bytes_.skip();
         if (byte == kCarriageReturn) {
-            if (peek(byte) && byte == kLineFeed) ++position_;
+            if (bytes_.peek(byte) && byte == kLineFeed) bytes_.skip();
             return;
         }
     }
@@ -57,7 +45,7 @@ void TextReader::skipLine() {
 
 bool TextReader::atEnd() {
     uint8_t byte = 0;
-    return !peek(byte) || byte == kEndOfText;
+    return !bytes_.peek(byte) || byte == kEndOfText;
 }
 
 }  // namespace vld

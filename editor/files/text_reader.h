@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
 
+#include "platform/block_reader.h"
 #include "platform/byte_file.h"
 
 namespace vld {
@@ -31,13 +31,8 @@ class TextReader {
     bool atEnd();
 
   private:
-    // The next byte without consuming it; nothing at the end of the file.
-    bool peek(uint8_t& byte);
-
     ByteFile file_;
-    std::array<uint8_t, 4096> buffer_{};
-    size_t position_ = 0;
-    size_t filled_ = 0;
+    BlockReader bytes_{file_};
 };
 
 }  // namespace vld

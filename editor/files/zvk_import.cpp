@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/files/file_lists.h"
@@ -10,8 +12,6 @@
 #include "editor/files/text_reader.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 

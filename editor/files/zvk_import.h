@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/document/icon_set.h"
+#include "editor/core/icon_set.h"
 
 namespace vld {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
 #include "editor/operations/colour_picks.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 
@@ -19,16 +19,25 @@ namespace {
 constexpr uint8_t kFirstSkippedValue = 224;  // pasting leaves out 224 and up, the mark among them
 
 void confineToBoard(Editor& ed) {
-    const Rect& board = layout::kBoard;
-    setMouseLimits(ed, board.x1, board.y1, board.x2, board.y2);
+    setMouseLimits(ed, layout::kBoard);
 }
 
 void freeMouse(Editor& ed) {
-    setMouseLimits(ed, kNormalMouseX1, kNormalMouseY1, kNormalMouseX2, kNormalMouseY2);
+    setMouseLimits(ed, layout::kNormalMouseLimits);
 }
 
 Cell cellUnderPointer(Editor& ed) {
     return cellAtPointer(ed.mouse.x, ed.mouse.y);
+}
+
+// The cell of the next press, noted as the editor's current cell once the press is let go.
+Cell pressedCell(Editor& ed) {
+    waitForPress(ed);
+    Cell cell = cellUnderPointer(ed);
+    ed.state.cellX = static_cast<int16_t>(cell.x);
+    ed.state.cellY = static_cast<int16_t>(cell.y);
+    waitForRelease(ed);
+    return cell;
 }
 
 }  // namespace
@@ -40,11 +49,7 @@ void copyClip(Editor& ed) {
     state.clipWidth = state.clipHeight = 0;
     showMessage(ed, false, 11, "Copy x1/y1:");
     confineToBoard(ed);
-    waitForPress(ed);
-    Cell first = cellUnderPointer(ed);
-    state.cellX = static_cast<int16_t>(first.x);
-    state.cellY = static_cast<int16_t>(first.y);
-    waitForRelease(ed);
+    Cell first = pressedCell(ed);
     showMessage(ed, false, 11, "Copy x2/y2:");
     hidePointer(ed);
     paintBoardCell(ed, first.x, first.y, kMarkerColour);  // on the board only, not in the icon
@@ -92,7 +97,8 @@ void showClipPreview(Editor& ed) {
     for (int row = 1; row <= ed.state.clipHeight; ++row) {
         for (int column = 1; column <= ed.state.clipWidth; ++column) {
             uint8_t colour = ed.clipBuffer.at(column, row);
-            if (colour != kTransparentMark) ed.gfx.plotPixel(512 + column, kPanelY2 - 1, colour);
+            if (colour != kTransparentMark)
+                ed.gfx.plotPixel(layout::kClipPreviewX + column, kPanelY2 - 1, colour);
         }
         scrollMessagePanel(ed);
     }
@@ -110,11 +116,7 @@ void pasteClip(Editor& ed) {
         showMessage(ed, false, 10, "Paste where?");
         confineToBoard(ed);
         takeUndoSnapshot(ed);
-        waitForPress(ed);
-        Cell target = cellUnderPointer(ed);
-        state.cellX = static_cast<int16_t>(target.x);
-        state.cellY = static_cast<int16_t>(target.y);
-        waitForRelease(ed);
+        Cell target = pressedCell(ed);
         freeMouse(ed);
         PixelGrid& icon = ed.icons.icon(state.currentIcon);
         for (int j = 0; j < state.clipHeight; ++j) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/palette_panel.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 
@@ -22,10 +22,6 @@ void waitForOneButtonOffThePagingButton(Editor& ed) {
         if (!pointerInside(ed, layout::kPalettePageButton)) return;
         pagePalette(ed);
     }
-}
-
-uint8_t colourOfPick(uint8_t pixel) {
-    return pixel == kBackgroundMarkColour ? kBackgroundColour : pixel;
 }
 
 }  // namespace

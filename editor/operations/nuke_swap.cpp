@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 
@@ -62,8 +62,8 @@ void nukeIconSet(Editor& ed) {
 
 void swapIcons(Editor& ed) {
     pressButton(ed, layout::kSwapIconsButton);
-    setMouseLimits(ed, 573, 159, 624, 241);
-    setMousePosition(ed, 602, 188);
+    setMouseLimits(ed, layout::kIconChoiceMouseLimits);
+    setMousePosition(ed, layout::kIconChoiceStartX, layout::kIconChoiceStartY);
     showMessage(ed, true, 10, "Swap icon:");
     int first = chooseIcon(ed);
     showMessage(ed, false, 11, std::string(10, ' ') + std::to_string(first));
@@ -82,7 +82,7 @@ void swapIcons(Editor& ed) {
         markModified(ed);
         redrawBoard(ed);
     }
-    setMouseLimits(ed, kNormalMouseX1, kNormalMouseY1, kNormalMouseX2, kNormalMouseY2);
+    setMouseLimits(ed, layout::kNormalMouseLimits);
 }
 
 }  // namespace vld

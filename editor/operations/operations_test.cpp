@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
-#include "editor/shell/screen_layout.h"
 #include "tests/test_support.h"
 
 namespace vld {

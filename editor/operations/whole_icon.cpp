@@ -3,12 +3,12 @@
 #include <array>
 #include <random>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 

@@ -1,7 +1,7 @@
 #include "editor/screen/input_waits.h"
 
+#include "editor/core/editor.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
 
 namespace vld {
 
@@ -24,6 +24,12 @@ Answer askYesNo(Editor& ed) {
 
 void discardWaitingKeys(Editor& ed) {
     while (ed.machine.keyWaiting()) ed.state.lastKey = ed.machine.readKey();
+}
+
+uint8_t lastWaitingKey(Editor& ed) {
+    uint8_t key = ed.machine.readKey();
+    while (ed.machine.keyWaiting()) key = ed.machine.readKey();
+    return key;
 }
 
 void waitForRelease(Editor& ed) {

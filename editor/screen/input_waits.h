@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vld {
 
 struct Editor;
@@ -13,6 +15,8 @@ Answer askYesNo(Editor& ed);
 
 // Reads and throws away the keys typed so far; the last one is kept in lastKey.
 void discardWaitingKeys(Editor& ed);
+// The last of the keys waiting now, read after the others; waits for one when none is.
+uint8_t lastWaitingKey(Editor& ed);
 
 // Polls the mouse until no button is down, or until one is.
 void waitForRelease(Editor& ed);

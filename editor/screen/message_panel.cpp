@@ -1,13 +1,13 @@
 #include "editor/screen/message_panel.h"
 
+#include "editor/core/editor.h"
 #include "editor/screen/input_waits.h"
-#include "editor/shell/editor.h"
+#include "platform/key_codes.h"
 
 namespace vld {
 
 namespace {
 
-constexpr uint8_t kBackspace = 8;
 constexpr int kLineHeight = 8;
 
 void tone(Editor& ed, int tone_hz, uint16_t length_ms) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "editor/shell/screen_layout.h"
+#include "editor/core/layout.h"
 
 namespace vld {
 
@@ -11,7 +11,8 @@ struct Editor;
 
 // The message panel at the top right of the editor screen, and the feedback every screen
 // button gives.
-inline constexpr int kPanelX1 = 509, kPanelY1 = 12, kPanelX2 = 629, kPanelY2 = 102;
+inline constexpr int kPanelX1 = layout::kMessagePanel.x1, kPanelY1 = layout::kMessagePanel.y1,
+                     kPanelX2 = layout::kMessagePanel.x2, kPanelY2 = layout::kMessagePanel.y2;
 inline constexpr int kPanelTextX = 510, kPanelTextY = 94;
 inline constexpr int kPanelWidthChars = 15;
 

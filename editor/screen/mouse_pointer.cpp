@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/shell/editor.h"
+#include "editor/core/editor.h"
 
 namespace vld {
 
@@ -18,8 +18,8 @@ void setMousePosition(Editor& ed, int x, int y) {
     ed.machine.setMousePosition(x, y);
 }
 
-void setMouseLimits(Editor& ed, int x1, int y1, int x2, int y2) {
-    ed.machine.setMouseLimits(x1, y1, x2, y2);
+void setMouseLimits(Editor& ed, const Rect& limits) {
+    ed.machine.setMouseLimits(limits.x1, limits.y1, limits.x2, limits.y2);
 }
 
 void setMouseSpeed(Editor& ed, int horizontal, int vertical) {
@@ -91,7 +91,7 @@ void setUpPointer(Editor& ed) {
     takeSaveUnderAt(ed, 0, 0);
     ed.mouse.x = ed.mouse.y = 0;
     setMousePosition(ed, 0, 0);
-    setMouseLimits(ed, kNormalMouseX1, kNormalMouseY1, kNormalMouseX2, kNormalMouseY2);
+    setMouseLimits(ed, layout::kNormalMouseLimits);
     ed.pointer.hideCount = -1;
 }
 

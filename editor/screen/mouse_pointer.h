@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/core/layout.h"
 #include "editor/screen/graphics_kernel.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 
@@ -31,14 +31,10 @@ struct PointerState {
 PointerShape arrowPointerShape();
 PointerShape fillPointerShape();
 
-// The mouse limits everywhere but while points are picked: the whole pointer stays on screen.
-inline constexpr int kNormalMouseX1 = 1, kNormalMouseY1 = 1, kNormalMouseX2 = 624,
-                     kNormalMouseY2 = 463;
-
 void detectMouse(Editor& ed);
 void hideDriverCursor(Editor& ed);
 void setMousePosition(Editor& ed, int x, int y);
-void setMouseLimits(Editor& ed, int x1, int y1, int x2, int y2);
+void setMouseLimits(Editor& ed, const Rect& limits);
 void setMouseSpeed(Editor& ed, int horizontal, int vertical);
 
 void pollMouse(Editor& ed);

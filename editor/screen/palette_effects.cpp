@@ -1,7 +1,7 @@
 #include "editor/screen/palette_effects.h"
 
-#include "editor/document/icon_set.h"
-#include "editor/shell/editor.h"
+#include "editor/core/editor.h"
+#include "editor/core/icon_set.h"
 
 namespace vld {
 

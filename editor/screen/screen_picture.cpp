@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "editor/shell/editor.h"
+#include "editor/core/editor.h"
 #include "platform/data_files.h"
 
 namespace vld {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/document/editor_state.h"
-#include "editor/shell/screen_layout.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/layout.h"
 
 namespace vld {
 

@@ -1,10 +1,10 @@
 #include "editor/shell/editor_screen.h"
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/palette_panel.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 #include "editor/tools/select_tool.h"
 
 namespace vld {

@@ -6,9 +6,5 @@ struct Editor;
 
 // From the title screen's start button to a ready editor screen.
 void buildEditorScreen(Editor& ed);
-// The editor's main loop: runs commands from the command table until the user quits.
-void runMainLoop(Editor& ed);
-// The quit button: "Want to quit?", answered with Yes or No.
-void confirmQuit(Editor& ed);
 
 }  // namespace vld

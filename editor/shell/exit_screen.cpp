@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "editor/core/editor.h"
 #include "editor/files/text_reader.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
 #include "platform/data_files.h"
 
 namespace vld {

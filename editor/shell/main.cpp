@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/editor.h"
+#include "editor/core/editor.h"
 #include "editor/shell/start_sequence.h"
 #include "platform/sdl_machine.h"
 

@@ -1,3 +1,5 @@
+#include "editor/shell/main_loop.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/shell/command_table.h"

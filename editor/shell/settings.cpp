@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "editor/shell/editor.h"
+#include "editor/core/editor.h"
 #include "platform/data_files.h"
 
 namespace vld {

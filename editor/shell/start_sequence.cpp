@@ -3,14 +3,15 @@
 #include <chrono>
 #include <cstdio>
 
+#include "editor/core/editor.h"
 #include "editor/document/document.h"
 #include "editor/files/printing.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/files/safe_write.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/shell/exit_screen.h"
+#include "editor/shell/main_loop.h"
 #include "editor/shell/program_end.h"
 #include "editor/shell/settings.h"
 #include "editor/shell/startup_checks.h"
@@ -95,11 +96,6 @@ void keepUnsavedWork(Editor& ed) {
 }
 
 }  // namespace
-
-[[noreturn]] void fatalMessage(Editor& ed, const char* text) {
-    ed.machine.console().write(std::string(text) + "\n");
-    throw ProgramEnd{0};
-}
 
 int runEditor(Editor& ed) {
     try {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "editor/shell/screen_layout.h"
+#include "editor/core/layout.h"
 #include "tests/test_support.h"
 
 namespace vld {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "editor/shell/editor.h"
+#include "editor/core/editor.h"
 #include "editor/shell/program_end.h"
 #include "platform/data_files.h"
 

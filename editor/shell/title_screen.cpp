@@ -1,15 +1,12 @@
 #include "editor/shell/title_screen.h"
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/files/printing.h"
 #include "editor/screen/input_waits.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
+#include "platform/key_codes.h"
 
 namespace vld {
-
-namespace {
-constexpr uint8_t kEscape = 27;
-}
 
 void showTitleScreen(Editor& ed) {
     openScreenPicture(ed, "vld.001");

@@ -2,25 +2,18 @@
 
 #include <string>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 #include "editor/tools/shapes.h"
 
 namespace vld {
 
 namespace {
-
-// The last of the keys waiting now.
-uint8_t lastWaitingKey(Editor& ed) {
-    uint8_t key = ed.machine.readKey();
-    while (ed.machine.keyWaiting()) key = ed.machine.readKey();
-    return key;
-}
 
 // What lies right of and below the preview, saved so that a character drawn past the icon's
 // edges leaves no trace there.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/shell/screen_layout.h"
+#include "editor/core/layout.h"
 #include "tests/test_support.h"
 
 namespace vld {

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 

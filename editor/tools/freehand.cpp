@@ -1,10 +1,10 @@
 #include "editor/tools/freehand.h"
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
 
 namespace vld {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "editor/core/editor.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
 
 namespace vld {
 

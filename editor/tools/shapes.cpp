@@ -3,21 +3,20 @@
 #include <string>
 #include <utility>
 
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/screen_layout.h"
+#include "platform/key_codes.h"
 
 namespace vld {
 
 namespace {
 
 enum class TwoPointShape { Line, Box, Block };
-
-constexpr uint8_t kBackspace = 8, kEnter = 13, kFullBlock = 219;
 
 void setCellFromPointer(Editor& ed, int16_t& cellX, int16_t& cellY) {
     Cell cell = cellAtPointer(ed.mouse.x, ed.mouse.y);
@@ -40,15 +39,14 @@ void takeShapeColour(Editor& ed) {
 
 void endShape(Editor& ed) {
     showPointer(ed);
-    setMouseLimits(ed, kNormalMouseX1, kNormalMouseY1, kNormalMouseX2, kNormalMouseY2);
+    setMouseLimits(ed, layout::kNormalMouseLimits);
     ed.state.shapeButton = "--";
 }
 
 void drawTwoPointShape(Editor& ed, TwoPointShape shape) {
     EditorState& state = ed.state;
     setCellFromPointer(ed, state.cellX, state.cellY);
-    const Rect& board = layout::kBoard;
-    setMouseLimits(ed, board.x1, board.y1, board.x2, board.y2);
+    setMouseLimits(ed, layout::kBoard);
     takeUndoSnapshot(ed);
     noteShapeButton(ed);
     waitForRelease(ed);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/document/editor_state.h"
-#include "editor/document/icon_set.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/icon_set.h"
 #include "editor/screen/graphics_kernel.h"
 #include "editor/screen/mouse_pointer.h"
 #include "editor/screen/palette_effects.h"

@@ -64,6 +64,14 @@ inline constexpr Rect kPalettePanel{577, 249, 633, 473};
 inline constexpr Rect kDescriptionBar{8, 461, 396, 472};
 
 inline constexpr Rect kMessagePanel{509, 12, 629, 102};
+// The clip's preview is drawn into the panel row by row; its column 1 is at this x.
+inline constexpr int kClipPreviewX = 512;
+
+// Where the mouse may go: everywhere but while points are picked (the whole pointer stays on
+// screen), and while an icon of the set is chosen on the preview.
+inline constexpr Rect kNormalMouseLimits{1, 1, 624, 463};
+inline constexpr Rect kIconChoiceMouseLimits{573, 159, 624, 241};
+inline constexpr int kIconChoiceStartX = 602, kIconChoiceStartY = 188;
 
 // The palette panel's swatch seeds: column k, row r at (579 + 14k, 251 + 14r).
 inline constexpr int kSwatchSeedX = 579, kSwatchSeedY = 251, kSwatchPitch = 14;
