@@ -44,6 +44,14 @@ std::vector<fs::path> dataDirectories() {
     return directories;
 }
 
+std::optional<fs::path> userDirectory(const char* variable, std::string_view fallback) {
+    if (const char* set = std::getenv(variable); set && fs::path(set).is_absolute())
+        return fs::path(set) / "veldamor";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / fs::path(std::string(fallback)) / "veldamor";
+    return std::nullopt;
+}
+
 std::optional<fs::path> findDataFile(std::string_view name) {
     for (const fs::path& directory : dataDirectories()) {
         if (auto found = findIgnoringCase(directory, name)) return found;

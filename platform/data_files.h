@@ -15,6 +15,11 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
 // directory beside the installed or built program, or the one VELDAMOR_DATA_DIR names.
 std::vector<std::filesystem::path> dataDirectories();
 
+// The user's own folder of a kind, as the XDG base directories name it: the variable's folder
+// (XDG_STATE_HOME, XDG_CONFIG_HOME) when it is set to an absolute path, else the fallback below
+// $HOME (".local/state", ".config"), each with "veldamor" appended. Nothing without a home.
+std::optional<std::filesystem::path> userDirectory(const char* variable, std::string_view fallback);
+
 // A data file of the program (vld.001, VISTERA.002, ...), found in dataDirectories().
 std::optional<std::filesystem::path> findDataFile(std::string_view name);
 

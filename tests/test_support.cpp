@@ -44,12 +44,15 @@ std::vector<uint8_t> readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-DataDirectoryOverride::DataDirectoryOverride(const fs::path& directory) {
-    ::setenv("VELDAMOR_DATA_DIR", directory.c_str(), 1);
+EnvironmentOverride::EnvironmentOverride(std::string name, const std::string& value)
+    : name_(std::move(name)) {
+    if (const char* was = std::getenv(name_.c_str())) previous_ = was;
+    ::setenv(name_.c_str(), value.c_str(), 1);
 }
 
-DataDirectoryOverride::~DataDirectoryOverride() {
-    ::unsetenv("VELDAMOR_DATA_DIR");
+EnvironmentOverride::~EnvironmentOverride() {
+    if (previous_) ::setenv(name_.c_str(), previous_->c_str(), 1);
+    if (!previous_) ::unsetenv(name_.c_str());
 }
 
 EditorFixture::EditorFixture() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,23 @@ class TemporaryDirectory {
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> readFile(const std::filesystem::path& path);
 
-// Points the program's data directory elsewhere for the life of the object.
-class DataDirectoryOverride {
+// Sets an environment variable for the life of the object, then puts back what was there.
+class EnvironmentOverride {
   public:
-    explicit DataDirectoryOverride(const std::filesystem::path& directory);
-    ~DataDirectoryOverride();
+    EnvironmentOverride(std::string name, const std::string& value);
+    ~EnvironmentOverride();
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+  private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
+// Points the program's data directory elsewhere for the life of the object.
+struct DataDirectoryOverride : EnvironmentOverride {
+    explicit DataDirectoryOverride(const std::filesystem::path& directory)
+        : EnvironmentOverride("VELDAMOR_DATA_DIR", directory.string()) {}
 };
 
 // A fresh editor on a scripted machine with graphics open, as the start sequence leaves it.

@@ -20,7 +20,14 @@ void drawEmptyBoard(Editor& ed) {
 
 void paintBoardCell(Editor& ed, int cellX, int cellY, uint8_t colour) {
     ed.gfx.setSolidFill(colour);
-    ed.gfx.floodArea(boardProbeX(cellX), boardProbeY(cellY), kGridColour);
+    int x = boardProbeX(cellX), y = boardProbeY(cellY);
+    // A flood from a point of the grid's own colour paints nothing: such a cell would keep
+    // showing 236 forever, so its 6 x 6 inside is filled directly.
+    if (colour == kGridColour || ed.gfx.readPixel(x, y) == kGridColour) {
+        ed.gfx.fillBar(x - 1, y - 1, x + 4, y + 4);
+        return;
+    }
+    ed.gfx.floodArea(x, y, kGridColour);
 }
 
 void redrawBoard(Editor& ed) {

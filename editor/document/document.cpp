@@ -22,6 +22,7 @@ void resetIconSet(Editor& ed) {
         ed.icons.icon(icon).fill(kBackgroundColour);
     }
     ed.clipBuffer.fill(kBackgroundColour);
+    ed.state.clipWidth = ed.state.clipHeight = 0;  // an emptied clip pastes nothing
 }
 
 void switchIcon(Editor& ed, char direction) {

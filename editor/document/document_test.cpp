@@ -43,8 +43,8 @@ TEST(DocumentTest, ResetMakesAnEmptySetAndKeepsTheEditorsState) {
     EXPECT_FALSE(ed.state.saved);
     EXPECT_TRUE(ed.state.undoAvailable);
     EXPECT_EQ(ed.state.fileName.str(), "REELS");
-    EXPECT_EQ(ed.state.clipWidth, 3);
-    EXPECT_EQ(ed.state.clipHeight, 2);
+    EXPECT_EQ(ed.state.clipWidth, 0) << "an emptied clip has no size";
+    EXPECT_EQ(ed.state.clipHeight, 0);
 }
 
 TEST(DocumentTest, FreshStateHasItsStartValues) {

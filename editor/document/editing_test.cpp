@@ -47,6 +47,20 @@ TEST_F(EditingTest, UndoTheUndoBringsTheDrawingBackAndCanBeUndoneAgain) {
     EXPECT_FALSE(ed.state.saved) << "undo leaves the saved flag alone";
 }
 
+TEST_F(EditingTest, AnUndoAfterASaveMakesTheSetUnsavedAndQuitWarns) {
+    clickCell(4, 4);
+    ed.state.saved = true;  // as a save leaves it
+    click(layout::kUndoButton);
+    click(layout::kNoButton);
+    click(layout::kQuitButton);
+    click(layout::kNoButton);
+    run();
+    EXPECT_EQ(icon().at(4, 4), kBackgroundColour);
+    EXPECT_FALSE(ed.state.saved) << "the icon differs from the file now";
+    EXPECT_EQ(message(3), "Data not saved!");
+    EXPECT_EQ(message(2), "Want to quit?");
+}
+
 TEST_F(EditingTest, SwitchingIconsMakesUndoUnavailable) {
     clickCell(4, 4);
     click(layout::kIconSwitchButton, kRight);
@@ -81,6 +95,22 @@ TEST_F(EditingTest, ADescriptionTakesNoSnapshot) {
 }
 
 // --- switching icons ------------------------------------------------------------------------
+
+TEST_F(EditingTest, ACellThatShowedTheGridColourTakesTheNextColour) {
+    ed.icons.icon(1).at(3, 3) = kGridColour;
+    ed.icons.icon(2).at(3, 3) = 5;
+    redrawBoard(ed);
+    click(layout::kIconSwitchButton, kRight);
+    run();
+    EXPECT_EQ(ed.gfx.readPixel(test::boardX(3), test::boardY(3)), 5);
+    // The grid around the cell is whole: the next cell still paints only its inside.
+    EXPECT_EQ(ed.gfx.readPixel(test::boardX(3) + 5, test::boardY(3)), kGridColour);
+    EXPECT_EQ(ed.gfx.readPixel(test::boardX(3) + 4, test::boardY(3) + 4), 5);
+    click(layout::kIconSwitchButton, kLeft);
+    run();
+    EXPECT_EQ(ed.gfx.readPixel(test::boardX(3) + 4, test::boardY(3) + 4), kGridColour);
+    EXPECT_EQ(ed.gfx.readPixel(test::boardX(3) - 1, test::boardY(3) - 1), kGridColour);
+}
 
 TEST_F(EditingTest, IconSwitchingWrapsAround) {
     click(layout::kIconSwitchButton, kLeft);

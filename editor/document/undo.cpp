@@ -2,6 +2,7 @@
 
 #include "editor/core/editor.h"
 #include "editor/document/board.h"
+#include "editor/document/document.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 
@@ -21,6 +22,8 @@ void undoLastChange(Editor& ed) {
     PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
     PixelGrid changed = icon;
     icon = ed.undoBuffer;
+    // Taking a change back changes the document: what was saved may be what is undone.
+    markModified(ed);
     redrawBoard(ed);
     showMessage(ed, false, 11, "Un-done.");
     showMessage(ed, false, 10, "Undo the undo?");

@@ -102,11 +102,14 @@ TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     // A directory where the file should go cannot be replaced.
     fs::create_directory("blocked.rdf");
     ed.state.saved = false;
+    ed.icons.description(1) = "short";
     save("blocked");
+    click(layout::kYesButton);
     run();
     EXPECT_EQ(message(), "Save error.");
     EXPECT_FALSE(ed.state.saved);
     EXPECT_EQ(ed.state.fileName.str(), "<none>");
+    EXPECT_EQ(ed.icons.description(1).str(), "short") << "padded only by a save that worked";
 
     // A full disk, simulated by a file size limit: the old file stays whole.
     test::writeFile("full.rdf", numberedSet());
@@ -125,6 +128,30 @@ TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     for (const auto& entry : fs::directory_iterator("."))
         leftovers += entry.path().filename().string()[0] == '.';
     EXPECT_EQ(leftovers, 0) << "no half-written file is left behind";
+}
+
+TEST_F(FilesTest, ASaveOntoALinkWritesTheFileItPointsTo) {
+    fs::create_directory("art");
+    test::writeFile("art/real.rdf", {1, 2, 3});
+    fs::permissions("art/real.rdf", fs::perms(0640));
+    fs::create_symlink("art/real.rdf", "linked.rdf");
+    ed.state.saved = false;
+    save("linked");
+    click(layout::kYesButton);
+    run();
+    EXPECT_EQ(message(), "Ok.");
+    EXPECT_TRUE(fs::is_symlink("linked.rdf")) << "the link stays a link";
+    EXPECT_EQ(test::readFile("art/real.rdf"), encodeReelDataFile(ed.icons));
+    EXPECT_EQ(fs::status("art/real.rdf").permissions() & fs::perms::all, fs::perms(0640));
+
+    fs::create_symlink("art", "folder.rdf");
+    ed.state.saved = false;
+    save("folder");
+    click(layout::kYesButton);
+    run();
+    EXPECT_EQ(message(), "Save error.");
+    EXPECT_FALSE(ed.state.saved);
+    EXPECT_TRUE(fs::is_symlink("folder.rdf"));
 }
 
 TEST_F(FilesTest, AHeaderInAnotherCaseIsAnOpenError) {
@@ -298,9 +325,19 @@ TEST_F(ZvkTest, FileIconsGoToTheirPlacesInBlocksOfFour) {
     EXPECT_EQ(ed.icons.icon(5).at(60, 64), kBackgroundColour);
     EXPECT_EQ(ed.icons.description(2).size(), 0u);
     EXPECT_EQ(ed.clipBuffer.at(1, 1), kBackgroundColour);
-    EXPECT_EQ(ed.state.clipWidth, 5) << "the clip keeps its size";
+    EXPECT_EQ(ed.state.clipWidth, 0) << "the clip is emptied with the set";
     EXPECT_EQ(ed.state.currentIcon, 1);
     EXPECT_FALSE(ed.state.saved);
+}
+
+TEST_F(ZvkTest, APasteAfterTheImportFindsTheClipEmpty) {
+    test::writeFile("reel.zvk", zvkFile("FIFTEEN CHARS.."));
+    ed.state.clipWidth = ed.state.clipHeight = 3;
+    import("reel");
+    click(layout::kPasteButton);
+    run();
+    EXPECT_EQ(message(2), "Board empty.");
+    EXPECT_EQ(message(1), "OK.");
 }
 
 TEST_F(ZvkTest, AShortNameFieldShiftsTheBlocks) {

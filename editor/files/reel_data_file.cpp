@@ -74,16 +74,16 @@ void saveReelFile(Editor& ed) {
         if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
         if (answer != Answer::Yes) return;
     }
+    if (!replaceFile(existing.value_or(*name + ".rdf"), encodeReelDataFile(ed.icons))) {
+        // The old file is whole; nothing of the state says saved.
+        showMessage(ed, false, 12, "Save error.");
+        return;
+    }
     // After a save every description in memory is 45 characters long, as in the file.
     for (auto& description : ed.icons.descriptionTexts) {
         std::string padded = description.str();
         padded.resize(45, ' ');
         description = padded;
-    }
-    if (!replaceFile(existing.value_or(*name + ".rdf"), encodeReelDataFile(ed.icons))) {
-        // The old file is whole; nothing of the state says saved.
-        showMessage(ed, false, 12, "Save error.");
-        return;
     }
     showMessage(ed, false, 8, "Ok.");
     ed.state.fileName = *name;

@@ -72,14 +72,17 @@ void copyClip(Editor& ed) {
         showMessage(ed, true, 14, "What color?");
         state.clipTransparentColour = pickFromAnywhere(ed);
         showColourSwatch(ed, static_cast<uint8_t>(state.clipTransparentColour));
+        // The press that picked the colour must not reach the board as a tool's press.
+        waitForRelease(ed);
     }
     hidePointer(ed);
+    const PixelGrid& icon = ed.icons.icon(state.currentIcon);
     for (int y = std::min(first.y, second.y); y <= std::max(first.y, second.y); ++y) {
         ++state.clipHeight;
         state.clipWidth = 0;
         for (int x = std::min(first.x, second.x); x <= std::max(first.x, second.x); ++x) {
             ++state.clipWidth;
-            uint8_t colour = ed.gfx.readPixel(boardProbeX(x), boardProbeY(y));
+            uint8_t colour = icon.at(x, y);
             if (transparency && colour == state.clipTransparentColour) colour = kTransparentMark;
             ed.clipBuffer.at(state.clipWidth, state.clipHeight) = colour;
         }

@@ -20,6 +20,7 @@ void zapColour(Editor& ed) {
     if (!picked) {
         showPointer(ed);
         showMessage(ed, false, 12, "Aborted.");
+        waitForRelease(ed);
         return;
     }
     // Every cell is painted again, whether or not it had the colour already.
@@ -34,6 +35,8 @@ void zapColour(Editor& ed) {
     showPointer(ed);
     showMessage(ed, false, 12, "Zapped !");
     markModified(ed);
+    // The press that picked the colour must not reach the palette panel as well.
+    waitForRelease(ed);
 }
 
 void swapColour(Editor& ed) {

@@ -161,7 +161,7 @@ TEST_F(OperationsTest, PagingWhileAZapWaits) {
     EXPECT_EQ(ed.state.paletteOffset, 32);
     EXPECT_EQ(icon().at(1, 1), 32);
     EXPECT_EQ(ed.state.activeColour, 32);
-    EXPECT_EQ(ed.state.leftColour, 32) << "the press still held after the zap is a palette pick";
+    EXPECT_EQ(ed.state.leftColour, 40) << "the press that picked is not a palette pick too";
 }
 
 TEST_F(OperationsTest, SwapColourOfAnAbsentColourStillSaysOk) {
@@ -537,6 +537,26 @@ TEST_F(ClipTest, APasteAfterANukeAndWithNothingCopied) {
     paste(30, 30);
     run();
     EXPECT_EQ(icon(), onePixel(30, 30));
+}
+
+TEST_F(ClipTest, TheClickThatPicksTheTransparentColourRunsNoTool) {
+    setIcon(onePixel(5, 5));
+    click(layout::kFillTool);
+    copy(1, 1, 2, 2, kBackgroundColour, {10, 10});
+    run();
+    EXPECT_EQ(icon(), onePixel(5, 5)) << "the fill tool did not flood the icon";
+    EXPECT_TRUE(ed.state.saved);
+    EXPECT_EQ(message(1), "Clip stored.");
+}
+
+TEST_F(ClipTest, CopyTakesTheIconsPixelsWhereTheBoardOnceShowedTheGridColour) {
+    icon(2).at(3, 3) = kGridColour;
+    icon(1).at(3, 3) = kDark;
+    click(layout::kIconSwitchButton, kRight);
+    click(layout::kIconSwitchButton, kLeft);
+    copy(3, 3, 3, 3);
+    run();
+    EXPECT_EQ(ed.clipBuffer.at(1, 1), kDark);
 }
 
 TEST_F(ClipTest, ThePreviewRisesIntoThePanel) {

@@ -7,12 +7,12 @@
 #include "editor/document/document.h"
 #include "editor/files/printing.h"
 #include "editor/files/reel_data_file.h"
-#include "editor/files/safe_write.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/shell/exit_screen.h"
 #include "editor/shell/main_loop.h"
 #include "editor/shell/program_end.h"
+#include "editor/shell/recovery.h"
 #include "editor/shell/settings.h"
 #include "editor/shell/startup_checks.h"
 #include "editor/shell/title_screen.h"
@@ -56,12 +56,28 @@ void startGraphics(Editor& ed) {
     }
 }
 
+// Told to end with changes not saved: the set goes to a reel data file the user can load.
+void keepUnsavedWork(Editor& ed) {
+    if (ed.state.saved) return;
+    std::optional<std::filesystem::path> kept = keepRecoveryFile(encodeReelDataFile(ed.icons));
+    ed.machine.console().write(
+        kept ? "VELDAMOR was ended; the unsaved icons are in " + kept->string() + ".\n"
+             : std::string("VELDAMOR was ended; the unsaved icons could not be written.\n"));
+}
+
+// Work kept by an earlier run that was ended is pointed out before the banner.
+void tellOfRecoveryFiles(Editor& ed) {
+    for (const std::filesystem::path& file : waitingRecoveryFiles())
+        ed.machine.console().write("A recovery file is waiting: " + file.string() + "\n");
+}
+
 void runStartSequence(Editor& ed) {
     detectMouse(ed);
     openPrinterChannel(ed);
     calibrateDelay(ed);
     checkRequiredFiles(ed);
     checkHardware(ed);
+    tellOfRecoveryFiles(ed);
     showBanner(ed);
 
     setStartValues(ed);
@@ -84,15 +100,6 @@ void runStartSequence(Editor& ed) {
         hidePointer(ed);
         ed.gfx.clearScreen();
     }
-}
-
-// Told to end with changes not saved: the set goes to a reel data file the user can load.
-void keepUnsavedWork(Editor& ed) {
-    if (ed.state.saved) return;
-    bool kept = replaceFile(kRecoveryFile, encodeReelDataFile(ed.icons));
-    ed.machine.console().write(
-        kept ? "VELDAMOR was ended; the unsaved icons are in recovery.rdf.\n"
-             : "VELDAMOR was ended; the unsaved icons could not be written to recovery.rdf.\n");
 }
 
 }  // namespace

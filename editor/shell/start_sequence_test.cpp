@@ -89,17 +89,60 @@ TEST_F(StartSequenceTest, FailedGraphicsEndTheProgramUnlessTheFirstParameterIsSl
     }
 }
 
-TEST_F(StartSequenceTest, ToldToEndWithUnsavedChangesKeepsThemInARecoveryFile) {
-    machine.idle();
-    clickOn(layout::kTitleStartButton);
-    machine.click(7 * 5, 7 * 6);  // a pixel at (5,6) in the left colour, black
-    machine.then(ScriptStep::terminate());
-    EXPECT_EQ(run(), 1);
-    std::vector<uint8_t> kept = test::readFile(kRecoveryFile);
-    ASSERT_EQ(kept.size(), 41470u);
-    EXPECT_EQ(kept[34 + ((6 - 1) * 64 + (5 - 1)) * 10], 0);
-    EXPECT_NE(console().find("the unsaved icons are in recovery.rdf."), std::string::npos);
+// Starts the editor, draws a black pixel at (5,6) and is told to end.
+class RecoveryTest : public StartSequenceTest {
+  protected:
+    fs::path stateHome = directory.path() / "state";
+    test::EnvironmentOverride state{"XDG_STATE_HOME", stateHome.string()};
+
+    int drawAndTerminate() {
+        machine = ScriptedMachine{};
+        machine.idle();
+        clickOn(layout::kTitleStartButton);
+        machine.click(7 * 5, 7 * 6);
+        machine.then(ScriptStep::terminate());
+        return run();
+    }
+    static void expectDrawnSet(const fs::path& file) {
+        std::vector<uint8_t> kept = test::readFile(file);
+        ASSERT_EQ(kept.size(), 41470u) << file;
+        EXPECT_EQ(kept[34 + ((6 - 1) * 64 + (5 - 1)) * 10], 0) << file;
+    }
+    bool consoleSays(const std::string& text) const {
+        return console().find(text) != std::string::npos;
+    }
+};
+
+TEST_F(RecoveryTest, UnsavedChangesGoToANewRecoveryFileEachTimeNeverOverAnOlderOne) {
+    EXPECT_EQ(drawAndTerminate(), 1);
+    fs::path first = fs::absolute("recovery.rdf");
+    expectDrawnSet(first);
+    EXPECT_TRUE(consoleSays("the unsaved icons are in " + first.string() + ".\n"));
     EXPECT_FALSE(machine.displayOpen);
+
+    std::vector<uint8_t> older = test::readFile(first);
+    older[40] = 77;  // tell the two apart
+    test::writeFile(first, older);
+    EXPECT_EQ(drawAndTerminate(), 1);
+    EXPECT_TRUE(consoleSays("A recovery file is waiting: " + first.string() + "\n"))
+        << "the second start points out the first file";
+    EXPECT_EQ(test::readFile(first), older);
+    expectDrawnSet("recov002.rdf");
+    EXPECT_TRUE(consoleSays("in " + fs::absolute("recov002.rdf").string() + "."));
+}
+
+TEST_F(RecoveryTest, AFolderThatCannotBeWrittenSendsTheWorkToTheStateFolder) {
+    // A removed current folder takes no new file, even for root.
+    fs::path gone = directory.path() / "gone";
+    fs::create_directory(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    int code = drawAndTerminate();
+    fs::current_path(directory.path());
+    EXPECT_EQ(code, 1);
+    fs::path kept = stateHome / "veldamor" / "recovery.rdf";
+    expectDrawnSet(kept);
+    EXPECT_TRUE(consoleSays("the unsaved icons are in " + kept.string() + "."));
 }
 
 TEST_F(StartSequenceTest, ToldToEndWithNothingUnsavedWritesNothing) {
@@ -107,7 +150,7 @@ TEST_F(StartSequenceTest, ToldToEndWithNothingUnsavedWritesNothing) {
     clickOn(layout::kTitleStartButton);
     machine.then(ScriptStep::terminate());
     EXPECT_EQ(run(), 1);
-    EXPECT_FALSE(std::filesystem::exists(kRecoveryFile));
+    EXPECT_FALSE(std::filesystem::exists("recovery.rdf"));
 }
 
 TEST_F(StartSequenceTest, ShortExitScreenFileShowsCharacter26InAttribute26) {
