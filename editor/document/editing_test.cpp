@@ -49,6 +49,7 @@ TEST_F(EditingTest, UndoTheUndoBringsTheDrawingBackAndCanBeUndoneAgain) {
 
 TEST_F(EditingTest, AnUndoAfterASaveMakesTheSetUnsavedAndQuitWarns) {
     clickCell(4, 4);
+    run();
     ed.state.saved = true;  // as a save leaves it
     click(layout::kUndoButton);
     click(layout::kNoButton);

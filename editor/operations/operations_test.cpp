@@ -542,7 +542,12 @@ TEST_F(ClipTest, APasteAfterANukeAndWithNothingCopied) {
 TEST_F(ClipTest, TheClickThatPicksTheTransparentColourRunsNoTool) {
     setIcon(onePixel(5, 5));
     click(layout::kFillTool);
-    copy(1, 1, 2, 2, kBackgroundColour, {10, 10});
+    click(layout::kCopyButton);
+    clickCell(1, 1);
+    clickCell(2, 2);
+    click(layout::kYesButton);
+    // The colour is picked on the board with a press held over several polls.
+    machine.moveTo(test::boardX(10), test::boardY(10)).press(kLeft).idle().idle().idle().release();
     run();
     EXPECT_EQ(icon(), onePixel(5, 5)) << "the fill tool did not flood the icon";
     EXPECT_TRUE(ed.state.saved);
