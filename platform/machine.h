@@ -88,8 +88,9 @@ class Machine {
     virtual Console& console() = 0;
     // The printer channel: each call is one whole print, its bytes passed on unchanged. By
     // default a job for the system's print spooler; a device or file named here gets the
-    // bytes appended instead (empty: back to the spooler).
-    virtual void printJob(std::string_view bytes) = 0;
+    // bytes appended instead (empty: back to the spooler). True when the job was taken; a
+    // printer that does not answer is given up after a few seconds.
+    virtual bool printJob(std::string_view bytes) = 0;
     virtual void setPrinterDevice(std::string_view path) = 0;
     // True once after the user asked to close the program (window closed, interrupt).
     virtual bool takeQuitRequest() = 0;

@@ -110,7 +110,10 @@ class ScriptedMachine : public Machine {
     void delayMs(uint32_t delay_ms) override { clock_ms += delay_ms; }
 
     Console& console() override { return textConsole; }
-    void printJob(std::string_view bytes) override { printJobs.emplace_back(bytes); }
+    bool printJob(std::string_view bytes) override {
+        if (printerAccepts) printJobs.emplace_back(bytes);
+        return printerAccepts;
+    }
     void setPrinterDevice(std::string_view path) override { printerDevice = path; }
     bool takeQuitRequest() override { return std::exchange(quitRequest, false); }
 
@@ -128,7 +131,8 @@ class ScriptedMachine : public Machine {
     PixelRect mouseLimits{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     int mouseSpeedH = 0, mouseSpeedV = 0;
     ScriptedConsole textConsole;
-    std::vector<std::string> printJobs;
+    std::vector<std::string> printJobs;  // the jobs the printer took
+    bool printerAccepts = true;
     std::string printerDevice;
 
   private:

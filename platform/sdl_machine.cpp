@@ -394,6 +394,18 @@ uint8_t SdlMachine::readKey() {
     return key;
 }
 
+// --- printer ------------------------------------------------------------------------------
+
+bool SdlMachine::printJob(std::string_view bytes) {
+    // The window stays alive while the printer is waited for; a request to end gives up the
+    // job at once and is then seen by the next poll.
+    return spooler_.print(bytes, [this] {
+        if (terminateSignal.load() != 0) return false;
+        if (videoReady_) SDL_PumpEvents();
+        return true;
+    });
+}
+
 // --- speaker and clock --------------------------------------------------------------------
 
 void SdlMachine::toneOn(int tone_hz) {

@@ -57,7 +57,7 @@ class SdlMachine : public Machine {
     void delayMs(uint32_t delay_ms) override;
 
     Console& console() override { return console_; }
-    void printJob(std::string_view bytes) override { spooler_.print(bytes); }
+    bool printJob(std::string_view bytes) override;
     void setPrinterDevice(std::string_view path) override { spooler_.setDevice(path); }
     bool takeQuitRequest() override;
 

@@ -19,19 +19,19 @@ constexpr int kTitleQuestionX = 120, kTitleQuestionY = 80;
 constexpr int kTitleNoticeX = 196;
 
 // Copies "qj-order.doc" line by line to the printer, each line ended by CR LF, up to the end
-// of the file or its first byte 26. A missing document prints nothing.
-void copyOrderFormToPrinter(Editor& ed) {
+// of the file or its first byte 26. False when there is no document or the printer did not
+// take the job.
+bool copyOrderFormToPrinter(Editor& ed) {
     auto path = findDataFile("qj-order.doc");
     TextReader document;
-    if (!path || !document.open(*path)) return;
+    if (!path || !document.open(*path)) return false;
     std::string job;
     do {
-        job += document.readText(255);
-        document.skipLine();
+        job += document.readLine(255);
         job += "\r\n";
     } while (!document.atEnd());
     document.close();
-    ed.machine.printJob(job);
+    return ed.machine.printJob(job);
 }
 
 void drawTitleText(Editor& ed, int x, uint8_t colour, const std::string& text) {
@@ -54,8 +54,11 @@ void printOrderForm(Editor& ed) {
     if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
     if (answer != Answer::Yes) return;
     showMessage(ed, false, 10, "Printing ...");
-    copyOrderFormToPrinter(ed);
-    showMessage(ed, false, 8, "OK.");
+    if (copyOrderFormToPrinter(ed)) {
+        showMessage(ed, false, 8, "OK.");
+    } else {
+        showMessage(ed, false, 12, "Print error!");
+    }
 }
 
 void printOrderFormAtTitle(Editor& ed) {

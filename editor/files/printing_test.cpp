@@ -21,13 +21,34 @@ class PrintingTest : public test::ScreenTest {
     }
 };
 
-TEST_F(PrintingTest, ThreeLinesPrintAsThreeLinesEachEndedByCrLf) {
-    orderForm("one\r\ntwo\nstill two\r\nthree");
+TEST_F(PrintingTest, EveryLineEndPrintsAsCrLf) {
+    orderForm("one\r\ntwo\nthree\rfour");
     printFromTheEditor(layout::kYesButton);
     ASSERT_EQ(machine.printJobs.size(), 1u);
-    EXPECT_EQ(machine.printJobs[0], "one\r\ntwo\nstill two\r\nthree\r\n");
+    EXPECT_EQ(machine.printJobs[0], "one\r\ntwo\r\nthree\r\nfour\r\n");
     EXPECT_EQ(test::panelLine(ed, 2).text, "Printing ...");
     EXPECT_EQ(test::panelLine(ed, 1).text, "OK.");
+    EXPECT_EQ(test::panelLine(ed, 1).colour, 8);
+}
+
+TEST_F(PrintingTest, AFormWithLfLinesPrintsWholeAndLongLinesAreCut) {
+    std::string form;
+    for (int line = 0; line < 40; ++line) form += "line " + std::to_string(line) + "\n";
+    form += std::string(300, 'x') + "\nlast\n";
+    orderForm(form);
+    printFromTheEditor(layout::kYesButton);
+    ASSERT_EQ(machine.printJobs.size(), 1u);
+    const std::string& job = machine.printJobs[0];
+    EXPECT_NE(job.find("line 39\r\n"), std::string::npos);
+    EXPECT_NE(job.find(std::string(255, 'x') + "\r\nlast\r\n"), std::string::npos);
+}
+
+TEST_F(PrintingTest, APrinterThatDoesNotTakeTheJobIsAPrintError) {
+    orderForm("one\r\n");
+    machine.printerAccepts = false;
+    printFromTheEditor(layout::kYesButton);
+    EXPECT_EQ(test::panelLine(ed, 1).text, "Print error!");
+    EXPECT_EQ(test::panelLine(ed, 1).colour, 12);
 }
 
 TEST_F(PrintingTest, PrintingStopsAtAByte26) {
@@ -37,7 +58,7 @@ TEST_F(PrintingTest, PrintingStopsAtAByte26) {
     EXPECT_EQ(machine.printJobs[0], "one\r\ntwo\r\n");
 }
 
-TEST_F(PrintingTest, NoPrintsNothingAndAMissingFormIsNotAnError) {
+TEST_F(PrintingTest, NoPrintsNothingAndAMissingFormIsAPrintError) {
     orderForm("one\r\n");
     printFromTheEditor(layout::kNoButton);
     EXPECT_TRUE(machine.printJobs.empty());
@@ -46,7 +67,7 @@ TEST_F(PrintingTest, NoPrintsNothingAndAMissingFormIsNotAnError) {
     std::filesystem::remove("qj-order.doc");
     printFromTheEditor(layout::kYesButton);
     EXPECT_TRUE(machine.printJobs.empty());
-    EXPECT_EQ(test::panelLine(ed, 1).text, "OK.");
+    EXPECT_EQ(test::panelLine(ed, 1).text, "Print error!");
 }
 
 TEST_F(PrintingTest, AtTheTitleYPrintsNDoesNotAndTheLastKeyCounts) {

@@ -43,6 +43,21 @@ void TextReader::skipLine() {
     }
 }
 
+std::string TextReader::readLine(size_t maxLength) {
+    std::string line;
+    uint8_t byte = 0;
+    while (bytes_.peek(byte) && byte != kEndOfText) {
+        bytes_.skip();
+        if (byte == kLineFeed) break;
+        if (byte == kCarriageReturn) {
+            if (bytes_.peek(byte) && byte == kLineFeed) bytes_.skip();
+            break;
+        }
+        if (line.size() < maxLength) line.push_back(static_cast<char>(byte));
+    }
+    return line;
+}
+
 bool TextReader::atEnd() {
     uint8_t byte = 0;
     return !bytes_.peek(byte) || byte == kEndOfText;

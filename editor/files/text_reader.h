@@ -18,6 +18,9 @@ inline constexpr uint8_t kEndOfText = 26;
 //   text read   up to N bytes, stopping before a CR or a 26 or at the end (LF is ordinary)
 //   line skip   up to and including the next CR, then one LF if it follows; stops before a
 //               26 and at the end
+// and, for plain text documents written anywhere (the order form), a line read:
+//   line read   up to N bytes of a line ended by CR LF, LF or CR, stopping before a 26; the
+//               rest of the line and its end are consumed
 class TextReader {
   public:
     bool open(const std::filesystem::path& path);
@@ -27,6 +30,7 @@ class TextReader {
     uint8_t readByte();
     std::string readText(size_t maxLength);
     void skipLine();
+    std::string readLine(size_t maxLength);
     // At the end of the text: the file is used up or the next byte is 26.
     bool atEnd();
 
