@@ -20,22 +20,19 @@ GraphicsKernel::GraphicsKernel(Machine& machine)
 
 void GraphicsKernel::openGraphics() {
     auto path = findDataFile("VISTERA.002");
-    if (!path) {
-        result_ = kDriverNotFound;
-        return;
-    }
     ByteFile file;
-    std::vector<uint8_t> bytes(kDriverFileSize + 1);
-    if (!file.open(*path)) {
+    if (!path || !file.open(*path)) {
         result_ = kDriverNotFound;
+        // Started anyway with "/O", the screen still works; text stays invisible without a font.
+        displayOpen_ = machine_.openDisplay();
         return;
     }
+    std::vector<uint8_t> bytes(kDriverFileSize + 1);
     bytes.resize(file.read(bytes));
     auto driver = decodeDriverFile(bytes);
     if (!driver) {
         result_ = kDriverInvalid;
-        // Started anyway with "/O", the screen still works; text stays invisible without a font.
-        machine_.openDisplay();
+        displayOpen_ = machine_.openDisplay();
         return;
     }
     openGraphics(*driver);
@@ -43,7 +40,8 @@ void GraphicsKernel::openGraphics() {
 
 void GraphicsKernel::openGraphics(const DriverFile& driver) {
     font_ = driver.font;
-    result_ = machine_.openDisplay() ? kGraphicsOk : kGraphicsNotDetected;
+    displayOpen_ = machine_.openDisplay();
+    result_ = displayOpen_ ? kGraphicsOk : kGraphicsNotDetected;
     machine_.loadDac(driver.startColours, 0, 256);
     setViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1, false);
     clearScreen();
@@ -51,6 +49,7 @@ void GraphicsKernel::openGraphics(const DriverFile& driver) {
 
 void GraphicsKernel::closeGraphics() {
     machine_.closeDisplay();
+    displayOpen_ = false;
 }
 
 void GraphicsKernel::clearScreen() {

@@ -35,6 +35,8 @@ class GraphicsKernel {
     // Takes a driver already in memory and enters the mode (the data generator draws this way).
     void openGraphics(const DriverFile& driver);
     int16_t graphicsResult() const { return result_; }
+    // Whether the display opened, whatever became of the driver.
+    bool displayOpen() const { return displayOpen_; }
     void closeGraphics();
 
     void clearScreen();
@@ -78,6 +80,7 @@ class GraphicsKernel {
     Machine& machine_;
     Framebuffer& screen_;
     int16_t result_ = kGraphicsOk;
+    bool displayOpen_ = false;
     Font font_{};
     int viewX1_ = 0, viewY1_ = 0, viewX2_ = kScreenWidth - 1, viewY2_ = kScreenHeight - 1;
     bool clipOn_ = false;

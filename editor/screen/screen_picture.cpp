@@ -77,6 +77,25 @@ void drawScreenPicture(Editor& ed) {
     }
 }
 
+bool screenPictureIsSound(std::span<const uint8_t> file) {
+    if (file.size() < kPictureHeaderSize + kPaletteBytes + 1) return false;
+    size_t end = file.size() - kPaletteBytes - 1;
+    size_t at = kPictureHeaderSize;
+    for (int row = 0; row < kScreenHeight; ++row) {
+        for (int x = 0; x < kScreenWidth;) {
+            if (at >= end) return false;
+            uint8_t code = file[at++];
+            if (code < 192) {
+                ++x;
+                continue;
+            }
+            if (at++ >= end) return false;  // the run's colour
+            x += code & 63;
+        }
+    }
+    return at == end;
+}
+
 std::vector<uint8_t> encodeScreenPicture(std::span<const uint8_t> screenPixels,
                                          const std::array<uint8_t, 768>& palette8) {
     std::vector<uint8_t> out(kPictureHeaderSize, 0);

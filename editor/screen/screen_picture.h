@@ -37,6 +37,10 @@ void closeScreenPicture(Editor& ed);
 void loadPicturePalette(Editor& ed);
 void drawScreenPicture(Editor& ed);
 
+// Whether a whole picture file can be right: a header, pixel codes that fill exactly 480 rows
+// of 640 and end where the marker and the palette begin.
+bool screenPictureIsSound(std::span<const uint8_t> file);
+
 // The encoder for the same format: the header, the 640 x 480 screen and a palette of 8-bit
 // values. Runs are used where they are shorter and wherever a colour of 192 or more needs one.
 std::vector<uint8_t> encodeScreenPicture(std::span<const uint8_t> screenPixels,

@@ -8,7 +8,7 @@ namespace vld {
 
 [[noreturn]] void fatalMessage(Editor& ed, const char* text) {
     ed.machine.console().write(std::string(text) + "\n");
-    throw ProgramEnd{0};
+    throw ProgramEnd{1};
 }
 
 }  // namespace vld

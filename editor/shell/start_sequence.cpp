@@ -51,6 +51,13 @@ void setStartValues(Editor& ed) {
 
 void startGraphics(Editor& ed) {
     ed.gfx.openGraphics();
+    // Without a window nothing the editor shows could be seen or answered: "/O" or not, the
+    // program would wait forever on an invisible title.
+    if (!ed.gfx.displayOpen()) {
+        fatalMessage(ed, ed.machine.displayAvailable()
+                             ? "Unable to initialize SuperVGA mode."
+                             : "No display: VELDAMOR needs a graphical desktop for its window.");
+    }
     if (ed.gfx.graphicsResult() != kGraphicsOk && !graphicsFailureAllowed(ed)) {
         fatalMessage(ed, "Unable to initialize SuperVGA mode.");
     }

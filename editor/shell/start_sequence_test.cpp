@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "editor/core/layout.h"
+#include "editor/files/text_reader.h"
+#include "editor/shell/exit_screen.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -71,22 +73,30 @@ TEST_F(StartSequenceTest, EscWaitingWinsOverTheStartButton) {
     EXPECT_EQ(machine.textConsole.cell(1, 1).character, 201) << "the editor was never entered";
 }
 
-TEST_F(StartSequenceTest, FailedGraphicsEndTheProgramUnlessTheFirstParameterIsSlashO) {
-    struct Case {
-        std::vector<std::string> arguments;
-        bool goesOn;
-    };
-    for (const Case& c :
-         {Case{{}, false}, Case{{"/O"}, true}, Case{{"/o"}, true}, Case{{"x", "/O"}, false}}) {
+TEST_F(StartSequenceTest, WithoutADisplayTheProgramSaysSoAndEndsWithOneEvenWithSlashO) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"/O"}, {"/o"}, {"x", "/O"}}) {
         machine = ScriptedMachine{};
         machine.hasDisplay = false;
         machine.textConsole.keys = {'y'};  // go on without a VGA
         machine.type(kEscape);
-        EXPECT_EQ(run(c.arguments), 0);
-        bool failed = console().find("Unable to initialize SuperVGA mode.\n") != std::string::npos;
-        EXPECT_EQ(failed, !c.goesOn) << (c.arguments.empty() ? "" : c.arguments.back());
-        EXPECT_EQ(machine.stepsLeft(), c.goesOn ? 0u : 1u);
+        EXPECT_EQ(run(arguments), 1);
+        EXPECT_NE(
+            console().find("No display: VELDAMOR needs a graphical desktop for its window.\n"),
+            std::string::npos);
+        EXPECT_EQ(machine.stepsLeft(), 1u) << "no title waits unseen";
     }
+}
+
+TEST_F(StartSequenceTest, AMissingDataFileEndsWithOneAndNoAtTheQuestionWithZero) {
+    test::DataDirectoryOverride nowhere(directory.path() / "none");
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(console().find("The file VLD.001 is missing."), std::string::npos);
+    machine = ScriptedMachine{};
+    machine.hasDisplay = false;
+    machine.textConsole.keys = {'n'};
+    test::DataDirectoryOverride back(test::dataDirectory());
+    EXPECT_EQ(run(), 0);
 }
 
 // Starts the editor, draws a black pixel at (5,6) and is told to end.
@@ -153,20 +163,16 @@ TEST_F(StartSequenceTest, ToldToEndWithNothingUnsavedWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists("recovery.rdf"));
 }
 
-TEST_F(StartSequenceTest, ShortExitScreenFileShowsCharacter26InAttribute26) {
-    fs::path data = directory.path() / "data";
-    fs::create_directories(data);
-    for (const char* name : {"vld.001", "vld.002", "VISTERA.002"})
-        fs::copy(test::dataDirectory() / name, data / name);
+TEST_F(StartSequenceTest, AnExitScreenCutShortShowsCharacter26InAttribute26) {
+    // Refused at start, a file cut short later still fills the screen with 26s.
     std::vector<uint8_t> shortScreen(30, 0);
     shortScreen[26] = 'A';
     shortScreen[27] = 0x1E;
     shortScreen[28] = 'B';
     shortScreen[29] = 0x1F;
-    test::writeFile(data / "QJ.008", shortScreen);
-    test::DataDirectoryOverride override(data);
-    machine.type(kEscape);
-    run();
+    TextReader file;
+    ASSERT_TRUE(file.openMemory(shortScreen));
+    copyExitScreen(file, machine.textConsole);
     const ScriptedConsole& screen = machine.textConsole;
     EXPECT_EQ(screen.cell(1, 1).character, 'A');
     EXPECT_EQ(screen.cell(1, 1).attribute, 0x1E);

@@ -2,20 +2,55 @@
 
 #include <array>
 #include <cctype>
-#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/core/editor.h"
+#include "editor/screen/driver_file.h"
+#include "editor/screen/screen_picture.h"
+#include "editor/shell/exit_screen.h"
 #include "editor/shell/program_end.h"
+#include "platform/byte_file.h"
 #include "platform/data_files.h"
 
 namespace vld {
 
 namespace {
 
-bool opensForReading(const char* name) {
+// No data file of the program comes near this; a larger one is not read.
+constexpr uint64_t kLargestDataFile = 4u << 20;
+
+// The file's bytes, or nothing when it cannot be opened and read.
+std::optional<std::vector<uint8_t>> readDataFile(const char* name) {
     auto path = findDataFile(name);
-    return path && std::ifstream(*path).is_open();
+    ByteFile file;
+    if (!path || !file.open(*path)) return std::nullopt;
+    try {
+        std::vector<uint8_t> bytes(std::min(file.size(), kLargestDataFile + 1));
+        bytes.resize(file.read(bytes));
+        return bytes;
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
+// Whether a data file's bytes can be what the program needs of it: a damaged one would draw
+// garbage or stop the program later, far from its cause.
+bool isSound(std::string_view name, const std::vector<uint8_t>& bytes) {
+    if (bytes.size() > kLargestDataFile) return false;
+    if (name == "VISTERA.002") return decodeDriverFile(bytes).has_value();
+    if (name == "QJ.008") return bytes.size() >= kExitScreenFileSize;
+    return screenPictureIsSound(bytes);
+}
+
+[[noreturn]] void refuseFile(Console& console, const std::string& problem) {
+    console.write(problem + "\a\n");
+    console.write("\n");
+    console.write("For the latest version of this game, please\n");
+    console.write("download the latest VELDAMOR release from its project page.\n");
+    console.write("\n");
+    throw ProgramEnd{1};
 }
 
 }  // namespace
@@ -24,13 +59,10 @@ void checkRequiredFiles(Editor& ed) {
     static constexpr std::array kRequired = {"VLD.001", "VLD.002", "VISTERA.002", "QJ.008"};
     Console& console = ed.machine.console();
     for (const char* name : kRequired) {
-        if (opensForReading(name)) continue;
-        console.write(std::string("The file ") + name + " is missing.\a\n");
-        console.write("\n");
-        console.write("For the latest version of this game, please\n");
-        console.write("download the latest VELDAMOR release from its project page.\n");
-        console.write("\n");
-        throw ProgramEnd{0};
+        std::optional<std::vector<uint8_t>> bytes = readDataFile(name);
+        if (!bytes) refuseFile(console, std::string("The file ") + name + " is missing.");
+        if (!isSound(name, *bytes))
+            refuseFile(console, std::string("The file ") + name + " is damaged.");
     }
 }
 
@@ -48,6 +80,7 @@ void checkHardware(Editor& ed) {
         "Otherwise, press any other key to quit (recommended) ...\n"
         "\n");
     auto key = console.readKey();
+    // Not going on is the user's choice, not a failure.
     if (!key || std::toupper(*key) != 'Y') throw ProgramEnd{0};
 }
 

@@ -4,8 +4,8 @@ namespace vld {
 
 struct Editor;
 
-// Returns only when the four data files can be opened; otherwise tells which one is missing
-// and ends the program.
+// Returns only when the four data files can be opened and read and none is damaged; otherwise
+// tells which one is missing or damaged and ends the program with exit code 1.
 void checkRequiredFiles(Editor& ed);
 // Returns when mouse and display are there, or when the user chooses to go on without them.
 void checkHardware(Editor& ed);
