@@ -1,5 +1,8 @@
 #include "scroller/scroll.h"
 
+#include <cstdint>
+#include <string>
+
 #include "scroller/gra_picture.h"
 #include "scroller/mode_x.h"
 
@@ -29,6 +32,25 @@ void drawColumn(EmulatedVga& vga, const ModeXState& state, PictureInfo& picture,
     for (int y = picture.rowLength; y < kHeight; ++y) putPixelX(vga, state, x, y, 0);
 }
 
+// The 16-bit scroll position must pass the last row and the whole window without wrapping.
+constexpr int kLongestLastRow = INT16_MAX - 1 - 3 - 322;
+
+// Why a picture cannot be shown, for the line the user reads.
+std::string pictureProblem(int16_t result) {
+    switch (result) {
+        case kCannotOpen:
+            return "cannot be opened";
+        case kTooLarge:
+            return "is too large (65000 bytes or more)";
+        case kNotAPicture:
+            return "is not a GRA picture";
+        case kReadFailed:
+            return "is empty, too short or cannot be read";
+        default:
+            return "cannot be read";
+    }
+}
+
 bool keyPressed(Machine& machine) {
     // A closed window ends the scroll like a key. The key itself is not read: it stays for
     // whatever runs next.
@@ -47,7 +69,12 @@ int runScroller(EmulatedVga& vga, Machine& machine, const std::filesystem::path&
     ModeXState state;
     if (setModeX(vga, state, kVirtualWidth, kHeight, kHeight) != 0) return 1;
     PictureInfo picture;
-    if (loadPicture(vga, picturePath, picture) == kPictureLoaded) {
+    int16_t loaded = loadPicture(vga, picturePath, picture);
+    std::string problem;
+    if (loaded != kPictureLoaded) problem = pictureProblem(loaded);
+    if (loaded == kPictureLoaded && picture.lastRow > kLongestLastRow)
+        problem = "has more rows than can pass (" + std::to_string(picture.lastRow) + ")";
+    if (problem.empty()) {
         size_t position = 0;
         int lastRow = picture.lastRow;
         for (int16_t p = 0; p < lastRow + 3 + 322; p = static_cast<int16_t>(p + kStep)) {
@@ -57,7 +84,9 @@ int runScroller(EmulatedVga& vga, Machine& machine, const std::filesystem::path&
         }
     }
     setVideoMode(vga, static_cast<uint8_t>(savedMode == -1 ? 3 : savedMode));
-    return 0;
+    if (problem.empty()) return 0;
+    machine.console().write(picturePath.filename().string() + ": the picture " + problem + ".\n");
+    return 1;
 }
 
 }  // namespace vld

@@ -145,10 +145,35 @@ TEST_F(ScrollerTest, NoSuitableAdapterEndsWithTheMessage) {
     }
 }
 
-TEST_F(ScrollerTest, AMissingPictureShowsNothingAndEndsWell) {
+TEST_F(ScrollerTest, APictureThatCannotBeShownSaysWhyAndEndsWithOne) {
     vga.emplace(machine, VgaCard{});
-    EXPECT_EQ(runScroller(*vga, machine, "nothing.gra"), 0);
+    EXPECT_EQ(runScroller(*vga, machine, "nothing.gra"), 1);
     EXPECT_TRUE(machine.frames.empty());
+    EXPECT_EQ(machine.textConsole.transcript, "nothing.gra: the picture cannot be opened.\n");
+    EXPECT_EQ(vga->mode(), 3) << "the mode is restored first";
+
+    machine.textConsole = {};
+    EXPECT_EQ(run({}), 1);
+    EXPECT_EQ(machine.textConsole.transcript,
+              "qmzscrol.gra: the picture is empty, too short or cannot be read.\n");
+}
+
+TEST_F(ScrollerTest, APictureWithMoreRowsThanThePositionCanPassIsRefused) {
+    // 897 bytes that declare 32443 rows: the 16-bit position would wrap before the end.
+    std::vector<uint8_t> bytes = picture(1);
+    bytes.resize(897);
+    uint16_t lastRow = 32442;
+    bytes[10] = static_cast<uint8_t>(lastRow);
+    bytes[11] = static_cast<uint8_t>(lastRow >> 8);
+    EXPECT_EQ(run(bytes), 1);
+    EXPECT_TRUE(machine.frames.empty());
+    EXPECT_NE(machine.textConsole.transcript.find("has more rows than can pass (32442)"),
+              std::string::npos);
+    machine.textConsole = {};
+    bytes[10] = static_cast<uint8_t>(lastRow - 1);
+    machine.idle().type("q");  // the longest picture that passes is shown
+    EXPECT_EQ(run(bytes), 0);
+    EXPECT_EQ(machine.frames.size(), 2u);
 }
 
 // --- mode X ---------------------------------------------------------------------------------
