@@ -1,11 +1,12 @@
 #include "editor/shell/settings.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 #include "editor/core/editor.h"
+#include "platform/block_reader.h"
+#include "platform/byte_file.h"
 #include "platform/data_files.h"
 
 namespace vld {
@@ -14,23 +15,55 @@ namespace {
 
 constexpr size_t kLineCapacity = 255;
 
-// Splits the file's text into lines ended by LF, CR LF or CR, each cut to 255 characters; a
-// byte 26 ends the text.
-template <typename Visit>
-void forEachLine(const std::string& text, Visit visit) {
+// Splits text into lines ended by LF, CR LF or CR, each cut to 255 characters; a byte 26 ends
+// the text. The bytes come one at a time from `bytes` (peek, skip), so that a file of any size
+// is read without being held.
+template <typename Bytes, typename Visit>
+void forEachLine(Bytes& bytes, Visit visit) {
     std::string line;
-    size_t at = 0;
-    while (at < text.size() && text[at] != 26) {
-        char ch = text[at++];
+    uint8_t ch = 0;
+    while (bytes.peek(ch) && ch != 26) {
+        bytes.skip();
         if (ch == '\r' || ch == '\n') {
-            if (ch == '\r' && at < text.size() && text[at] == '\n') ++at;
+            uint8_t next = 0;
+            if (ch == '\r' && bytes.peek(next) && next == '\n') bytes.skip();
             visit(line);
             line.clear();
         } else if (line.size() < kLineCapacity) {
-            line.push_back(ch);
+            line.push_back(static_cast<char>(ch));
         }
     }
     if (!line.empty()) visit(line);
+}
+
+// A text in memory read like a file.
+class TextBytes {
+  public:
+    explicit TextBytes(const std::string& text) : text_(text) {}
+    bool peek(uint8_t& byte) const {
+        if (at_ == text_.size()) return false;
+        byte = static_cast<uint8_t>(text_[at_]);
+        return true;
+    }
+    void skip() { ++at_; }
+
+  private:
+    const std::string& text_;
+    size_t at_ = 0;
+};
+
+// The first settings file found: the current folder's, the user's own, then the one that
+// comes with the program.
+std::optional<std::filesystem::path> findSettingsFile() {
+    if (auto here = findIgnoringCase(".", kSettingsFileName)) return here;
+    if (auto own = userDirectory("XDG_CONFIG_HOME", ".config")) {
+        if (auto found = findIgnoringCase(*own, kSettingsFileName)) return found;
+    }
+    for (const std::filesystem::path& directory : dataDirectories()) {
+        if (directory == ".") continue;
+        if (auto found = findIgnoringCase(directory, kSettingsFileName)) return found;
+    }
+    return std::nullopt;
 }
 
 bool startsWith(std::string_view line, std::string_view key) {
@@ -79,20 +112,20 @@ int16_t settingsInteger(std::string_view text) {
 }
 
 void applySettings(Editor& ed, const std::string& text) {
-    forEachLine(text, [&](const std::string& line) { applyLine(ed, line); });
+    TextBytes bytes(text);
+    forEachLine(bytes, [&](const std::string& line) { applyLine(ed, line); });
 }
 
 void readSettings(Editor& ed) {
-    auto path = findIgnoringCase(".", "vld.ini");
-    std::ifstream file;
-    if (path) file.open(*path, std::ios::binary);
-    if (!file.is_open()) {
+    auto path = findSettingsFile();
+    ByteFile file;
+    if (!path || !file.open(*path)) {
         ed.settingsFileMissing = true;  // noted in the panel once the editor screen is up
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) throw IoError("read error in vld.ini");
-    applySettings(ed, text);
+    // A read error after the file was opened is an IoError, which ends the program.
+    BlockReader bytes(file);
+    forEachLine(bytes, [&](const std::string& line) { applyLine(ed, line); });
 }
 
 }  // namespace vld

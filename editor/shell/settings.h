@@ -9,8 +9,11 @@ namespace vld {
 
 struct Editor;
 
-// Reads "vld.ini" from the current directory, if it is there, into the editor's settings:
-// ZVKDIR=, PCXDIR=, SPRAY=, MUSIC= and PRINTER=.
+inline constexpr char kSettingsFileName[] = "vld.ini";
+
+// Reads the settings file into the editor's settings (ZVKDIR=, PCXDIR=, SPRAY=, MUSIC= and
+// PRINTER=): "vld.ini" of the current folder, else the user's own (XDG_CONFIG_HOME/veldamor,
+// else ~/.config/veldamor), else the default one installed with the data files.
 void readSettings(Editor& ed);
 
 // Applies the lines of a settings file's text, in order.

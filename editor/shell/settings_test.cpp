@@ -62,10 +62,46 @@ TEST(SettingsFileTest, LongLineIsCutAt255Characters) {
 
 TEST(SettingsFileTest, MissingFileKeepsTheDefaultsAndIsNoted) {
     test::TemporaryDirectory directory;
+    test::DataDirectoryOverride noData(directory.path() / "none");
+    test::EnvironmentOverride noConfig("XDG_CONFIG_HOME", (directory.path() / "none").string());
     test::EditorFixture fixture;
     readSettings(fixture.ed);
     EXPECT_TRUE(fixture.ed.settingsFileMissing);
     EXPECT_EQ(fixture.ed.state.sprayDensity, 10);
+}
+
+TEST(SettingsFileTest, TheCurrentFolderThenTheUsersOwnThenTheInstalledDefault) {
+    test::TemporaryDirectory directory;
+    namespace fs = std::filesystem;
+    fs::create_directories("config/veldamor");
+    fs::create_directories("data");
+    test::EnvironmentOverride config("XDG_CONFIG_HOME", (directory.path() / "config").string());
+    test::DataDirectoryOverride data(directory.path() / "data");
+    auto sprayRead = [] {
+        test::EditorFixture fixture;
+        readSettings(fixture.ed);
+        return fixture.ed.settingsFileMissing ? -1 : fixture.ed.state.sprayDensity;
+    };
+    EXPECT_EQ(sprayRead(), -1);
+    test::writeFile("data/VLD.INI", {'S', 'P', 'R', 'A', 'Y', '=', '3'});
+    EXPECT_EQ(sprayRead(), 3);
+    test::writeFile("config/veldamor/vld.ini", {'S', 'P', 'R', 'A', 'Y', '=', '2'});
+    EXPECT_EQ(sprayRead(), 2);
+    writeIni("SPRAY=1\n");
+    EXPECT_EQ(sprayRead(), 1);
+}
+
+TEST(SettingsFileTest, TheShippedDefaultSetsTheStartValues) {
+    test::TemporaryDirectory directory;
+    test::EditorFixture fixture;
+    test::writeFile("vld.ini", test::readFile(test::dataDirectory() / "vld.ini"));
+    fixture.ed.state.sprayDensity = 3;
+    readSettings(fixture.ed);
+    EXPECT_FALSE(fixture.ed.settingsFileMissing);
+    EXPECT_EQ(fixture.ed.state.sprayDensity, 10);
+    EXPECT_FALSE(fixture.ed.state.musicOn);
+    EXPECT_EQ(fixture.ed.state.zvkDirectory.str(), "");
+    EXPECT_EQ(fixture.machine.printerDevice, "");
 }
 
 TEST(SettingsFileTest, BinaryGarbageLeavesTheDefaults) {
