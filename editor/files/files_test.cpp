@@ -373,6 +373,7 @@ std::vector<uint8_t> pcxFile(int x1, int y1, int x2, int y2, const std::vector<u
     std::vector<uint8_t> bytes(128, 0);
     bytes[0] = 10;
     bytes[3] = 8;
+    bytes[65] = 1;  // one plane
     for (auto [at, value] : {std::pair{4, x1}, {6, y1}, {8, x2}, {10, y2}}) {
         bytes[at] = static_cast<uint8_t>(value);
         bytes[at + 1] = static_cast<uint8_t>(value >> 8);
@@ -423,6 +424,24 @@ TEST_F(PcxTest, RefusesOtherSizesAndShortFiles) {
     EXPECT_EQ(message(3), "Size<>64x64.");
     EXPECT_EQ(message(1), "Bad file !");
     EXPECT_TRUE(ed.state.saved);
+}
+
+TEST_F(PcxTest, OnlyOnePlaneOf8BitsIsTaken) {
+    for (auto [at, value] : {std::pair{65, 3}, {65, 4}, {3, 1}, {3, 4}}) {
+        std::vector<uint8_t> bytes = pcxFile(0, 0, 63, 63, runRows());
+        bytes[static_cast<size_t>(at)] = static_cast<uint8_t>(value);
+        test::writeFile("planes.pcx", bytes);
+        import("planes");
+        run();
+        EXPECT_EQ(message(), "Bad file !") << "byte " << at << " = " << value;
+        EXPECT_TRUE(ed.state.saved);
+    }
+    if (std::system("command -v convert >/dev/null 2>&1") != 0) return;
+    // ImageMagick writes a true-colour picture as three planes.
+    ASSERT_EQ(std::system("convert -size 64x64 gradient:red-blue -type TrueColor rgb.pcx"), 0);
+    import("rgb");
+    run();
+    EXPECT_EQ(message(), "Bad file !");
 }
 
 TEST_F(PcxTest, DataEndingEarlyLeavesTheRestBackground) {

@@ -24,6 +24,12 @@ uint8_t colourOf(uint8_t value) {
     return value >= 224 ? kBackgroundColour : value;
 }
 
+// One plane of 8 bits a pixel is the only layout whose codes are colour indices; grey and
+// true-colour pictures (three planes) would come in scrambled.
+bool isOnePlaneOf8Bits(const std::array<uint8_t, kHeaderSize>& header) {
+    return header[3] == 8 && header[65] == 1;
+}
+
 bool windowIs64By64(const std::array<uint8_t, kHeaderSize>& header) {
     auto word = [&](size_t at) {
         return static_cast<uint16_t>(header[at] | (header[at + 1] << 8));
@@ -67,6 +73,17 @@ void decodePcxIcon(Editor& ed, ByteFile& file) {
     }
 }
 
+std::optional<std::string_view> decodePcxFile(Editor& ed, ByteFile& file) {
+    std::array<uint8_t, kHeaderSize> header{};
+    // Shorter than its header, or not one plane of 8 bits.
+    if (file.read(header) != kHeaderSize || !isOnePlaneOf8Bits(header)) return "Bad file !";
+    if (!windowIs64By64(header)) return "Size<>64x64.";
+    showMessage(ed, false, 11, "Importing...");
+    hidePointer(ed);
+    decodePcxIcon(ed, file);
+    return std::nullopt;
+}
+
 void importPcxFile(Editor& ed) {
     pressButton(ed, layout::kPcxButton);
     std::optional<std::string> name = askFileName(ed, 10, ".PCX:");
@@ -79,18 +96,10 @@ void importPcxFile(Editor& ed) {
         return;
     }
     try {
-        std::array<uint8_t, kHeaderSize> header{};
-        if (file.read(header) != kHeaderSize) {
-            showMessage(ed, false, 12, "Bad file !");  // shorter than its header
+        if (std::optional<std::string_view> refused = decodePcxFile(ed, file)) {
+            showMessage(ed, false, 12, *refused);
             return;
         }
-        if (!windowIs64By64(header)) {
-            showMessage(ed, false, 12, "Size<>64x64.");
-            return;
-        }
-        showMessage(ed, false, 11, "Importing...");
-        hidePointer(ed);
-        decodePcxIcon(ed, file);
     } catch (const IoError&) {
         // A failing read leaves the icon as it was: the preview shows it again.
         const PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);

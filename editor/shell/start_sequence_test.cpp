@@ -65,6 +65,16 @@ TEST_F(StartSequenceTest, StartQuitYesEndsThroughTheExitScreen) {
     EXPECT_EQ(machine.textConsole.cell(1, 1).character, 201);
 }
 
+TEST_F(StartSequenceTest, APressOnPrintLetGoOnStartDoesNotEnterTheEditor) {
+    machine.idle();
+    machine.moveTo(360, 360).press(kLeftButton).moveTo(250, 360).release().type("n");
+    machine.idle().type(kEscape);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(machine.stepsLeft(), 0u);
+    EXPECT_EQ(machine.textConsole.cell(1, 1).character, 201) << "the editor was never entered";
+    EXPECT_TRUE(machine.printJobs.empty());
+}
+
 TEST_F(StartSequenceTest, EscWaitingWinsOverTheStartButton) {
     // The press is read first; the key already typed is read with it.
     machine.moveTo(250, 360).press(kLeftButton).type(kEscape);

@@ -27,7 +27,11 @@ bool runTitleLoop(Editor& ed) {
         if (ed.mouse.buttons == 0 && !ed.machine.keyWaiting()) continue;
         discardWaitingKeys(ed);
         bool pressed = ed.mouse.buttons != 0;
-        if (pressed && pointerInside(ed, layout::kTitlePrintButton)) printOrderFormAtTitle(ed);
+        if (pressed && pointerInside(ed, layout::kTitlePrintButton)) {
+            printOrderFormAtTitle(ed);
+            // The press on the print button was let go meanwhile, wherever the pointer went.
+            pressed = ed.machine.currentMouse().buttons != 0;
+        }
         if (ed.state.lastKey == kEscape) return false;
         if (pressed && pointerInside(ed, layout::kTitleStartButton)) return true;
     }
