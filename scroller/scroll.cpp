@@ -32,9 +32,6 @@ void drawColumn(EmulatedVga& vga, const ModeXState& state, PictureInfo& picture,
     for (int y = picture.rowLength; y < kHeight; ++y) putPixelX(vga, state, x, y, 0);
 }
 
-// The 16-bit scroll position must pass the last row and the whole window without wrapping.
-constexpr int kLongestLastRow = INT16_MAX - 1 - 3 - 322;
-
 // Why a picture cannot be shown, for the line the user reads.
 std::string pictureProblem(int16_t result) {
     switch (result) {
@@ -59,6 +56,22 @@ bool keyPressed(Machine& machine) {
 
 }  // namespace
 
+bool pictureCanPass(const PictureInfo& picture) {
+    // The 16-bit scroll position must pass the last row and the whole window without wrapping.
+    return picture.lastRow <= INT16_MAX - 1 - 3 - 322;
+}
+
+void scrollPicture(EmulatedVga& vga, Machine& machine, const ModeXState& state,
+                   PictureInfo& picture) {
+    size_t position = 0;
+    int lastRow = picture.lastRow;
+    for (int16_t p = 0; p < lastRow + 3 + 322; p = static_cast<int16_t>(p + kStep)) {
+        for (int k = 0; k < kStep; ++k) drawColumn(vga, state, picture, position, p + k);
+        panTo(vga, state, p, 0);
+        if (keyPressed(machine)) break;
+    }
+}
+
 int runScroller(EmulatedVga& vga, Machine& machine, const std::filesystem::path& picturePath) {
     int16_t savedMode = getVideoMode(vga);
     int adapter = detectVga(vga);
@@ -72,17 +85,9 @@ int runScroller(EmulatedVga& vga, Machine& machine, const std::filesystem::path&
     int16_t loaded = loadPicture(vga, picturePath, picture);
     std::string problem;
     if (loaded != kPictureLoaded) problem = pictureProblem(loaded);
-    if (loaded == kPictureLoaded && picture.lastRow > kLongestLastRow)
+    if (loaded == kPictureLoaded && !pictureCanPass(picture))
         problem = "has more rows than can pass (" + std::to_string(picture.lastRow) + ")";
-    if (problem.empty()) {
-        size_t position = 0;
-        int lastRow = picture.lastRow;
-        for (int16_t p = 0; p < lastRow + 3 + 322; p = static_cast<int16_t>(p + kStep)) {
-            for (int k = 0; k < kStep; ++k) drawColumn(vga, state, picture, position, p + k);
-            panTo(vga, state, p, 0);
-            if (keyPressed(machine)) break;
-        }
-    }
+    if (problem.empty()) scrollPicture(vga, machine, state, picture);
     setVideoMode(vga, static_cast<uint8_t>(savedMode == -1 ? 3 : savedMode));
     if (problem.empty()) return 0;
     machine.console().write(picturePath.filename().string() + ": the picture " + problem + ".\n");

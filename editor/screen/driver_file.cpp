@@ -11,7 +11,6 @@ constexpr char kMagic[8] = {'V', 'I', 'S', 'T', 'E', 'R', 'A', 26};
 constexpr uint16_t kVersion = 1;
 constexpr size_t kColoursAt = 16;
 constexpr size_t kFontAt = kColoursAt + 768;
-constexpr size_t kChecksumAt = kFontAt + 2048;
 
 uint32_t fnv1a(std::span<const uint8_t> bytes) {
     uint32_t hash = 2166136261u;
@@ -46,9 +45,15 @@ std::vector<uint8_t> encodeDriverFile(const DriverFile& driver) {
         std::copy(driver.font[glyph].begin(), driver.font[glyph].end(),
                   out.begin() + kFontAt + 8 * glyph);
     }
-    uint32_t checksum = fnv1a(std::span<const uint8_t>(out).first(kChecksumAt));
-    for (int i = 0; i < 4; ++i) out[kChecksumAt + i] = static_cast<uint8_t>(checksum >> (8 * i));
+    sealDriverFile(out);
     return out;
+}
+
+void sealDriverFile(std::span<uint8_t> bytes) {
+    if (bytes.size() != kDriverFileSize) return;
+    uint32_t checksum = fnv1a(bytes.first(kDriverChecksumAt));
+    for (size_t i = 0; i < 4; ++i)
+        bytes[kDriverChecksumAt + i] = static_cast<uint8_t>(checksum >> (8 * i));
 }
 
 std::optional<DriverFile> decodeDriverFile(std::span<const uint8_t> bytes) {
@@ -59,8 +64,9 @@ std::optional<DriverFile> decodeDriverFile(std::span<const uint8_t> bytes) {
         return std::nullopt;
     }
     uint32_t stored = 0;
-    for (int i = 0; i < 4; ++i) stored |= static_cast<uint32_t>(bytes[kChecksumAt + i]) << (8 * i);
-    if (stored != fnv1a(bytes.first(kChecksumAt))) return std::nullopt;
+    for (int i = 0; i < 4; ++i)
+        stored |= static_cast<uint32_t>(bytes[kDriverChecksumAt + i]) << (8 * i);
+    if (stored != fnv1a(bytes.first(kDriverChecksumAt))) return std::nullopt;
 
     DriverFile driver;
     for (size_t entry = 0; entry < 256; ++entry) {

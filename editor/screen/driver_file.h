@@ -30,8 +30,11 @@ struct DriverFile {
 };
 
 inline constexpr size_t kDriverFileSize = 2836;
+inline constexpr size_t kDriverChecksumAt = 2832;
 
 std::vector<uint8_t> encodeDriverFile(const DriverFile& driver);
+// Writes the checksum that makes bytes 0..2831 of a file of the right size check out.
+void sealDriverFile(std::span<uint8_t> bytes);
 // Nothing when the bytes are not a valid driver file of this format.
 std::optional<DriverFile> decodeDriverFile(std::span<const uint8_t> bytes);
 
