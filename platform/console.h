@@ -31,6 +31,11 @@ class Console {
     virtual std::optional<uint8_t> readKey() = 0;
     // Discards keys typed so far.
     virtual void flushKeys() = 0;
+    // Whether keys typed on the console are shown on it (they are, unless switched off).
+    virtual void setEcho(bool shown) = 0;
+    // Whether someone can answer at the console: the keyboard is a terminal. Started from a
+    // desktop menu it is not, and nothing may wait for the console's keys or eyes.
+    virtual bool interactive() const = 0;
 };
 
 }  // namespace vld

@@ -52,6 +52,8 @@ class ScriptedConsole : public Console {
     void flushCells() override {}
     std::optional<uint8_t> readKey() override;
     void flushKeys() override { keys.clear(); }
+    void setEcho(bool shown) override { echo = shown; }
+    bool interactive() const override { return keyboard; }
 
     const Cell& cell(int column, int row) const {
         return cells_[(row - 1) * kConsoleColumns + column - 1];
@@ -60,6 +62,8 @@ class ScriptedConsole : public Console {
 
     std::string transcript;  // every byte written, in order
     std::deque<uint8_t> keys;
+    bool echo = true;
+    bool keyboard = true;  // a terminal to type on
     int cursorColumn = 1, cursorRow = 1;
     uint8_t attribute = 7;
 
@@ -116,6 +120,7 @@ class ScriptedMachine : public Machine {
     }
     void setPrinterDevice(std::string_view path) override { printerDevice = path; }
     bool takeQuitRequest() override { return std::exchange(quitRequest, false); }
+    void showNotice(std::string_view text) override { notices.emplace_back(text); }
 
     // What the machine is like, set by a test before the run.
     bool mouseAnswers = true;
@@ -133,6 +138,7 @@ class ScriptedMachine : public Machine {
     ScriptedConsole textConsole;
     std::vector<std::string> printJobs;  // the jobs the printer took
     bool printerAccepts = true;
+    std::vector<std::string> notices;
     std::string printerDevice;
 
   private:

@@ -8,6 +8,9 @@
 namespace vld {
 
 std::vector<uint8_t> pcKeyCodes(const SDL_Keysym& key) {
+    // Ctrl with a letter gives the control code, 1 for A to 26 for Z, as on the PC.
+    if ((key.mod & KMOD_CTRL) && !(key.mod & KMOD_ALT) && key.sym >= SDLK_a && key.sym <= SDLK_z)
+        return {static_cast<uint8_t>(key.sym - SDLK_a + 1)};
     switch (key.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:

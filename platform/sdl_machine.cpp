@@ -394,6 +394,13 @@ uint8_t SdlMachine::readKey() {
     return key;
 }
 
+void SdlMachine::showNotice(std::string_view text) {
+    if (!displayAvailable()) return;
+    // SDL draws the box itself with the X server's core fonts, or asks zenity.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options_.title.c_str(),
+                             std::string(text).c_str(), window_);
+}
+
 // --- printer ------------------------------------------------------------------------------
 
 bool SdlMachine::printJob(std::string_view bytes) {

@@ -60,6 +60,7 @@ class SdlMachine : public Machine {
     bool printJob(std::string_view bytes) override;
     void setPrinterDevice(std::string_view path) override { spooler_.setDevice(path); }
     bool takeQuitRequest() override;
+    void showNotice(std::string_view text) override;
 
     // Asks the program to close, as the window's close button does; safe from a signal handler.
     static void requestQuit();

@@ -16,6 +16,7 @@ TerminalConsole::TerminalConsole()
     : ansi_(isatty(STDOUT_FILENO) == 1), keyboardIsTerminal_(isatty(STDIN_FILENO) == 1) {}
 
 TerminalConsole::~TerminalConsole() {
+    setEcho(true);
     if (ansi_) emit("\x1b[0m");
     std::fflush(stdout);
 }
@@ -126,6 +127,20 @@ std::optional<uint8_t> TerminalConsole::readKey() {
     if (raw) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     if (got != 1) return std::nullopt;
     return key == '\n' ? uint8_t{13} : key;
+}
+
+void TerminalConsole::setEcho(bool shown) {
+    if (!keyboardIsTerminal_) return;
+    if (shown && echoing_) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &*echoing_);
+        echoing_.reset();
+    }
+    termios now{};
+    if (!shown && !echoing_ && tcgetattr(STDIN_FILENO, &now) == 0) {
+        echoing_ = now;
+        now.c_lflag &= static_cast<tcflag_t>(~(ECHO | ICANON));
+        tcsetattr(STDIN_FILENO, TCSANOW, &now);
+    }
 }
 
 void TerminalConsole::flushKeys() {

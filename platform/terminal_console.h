@@ -1,7 +1,10 @@
 #pragma once
 
+#include <termios.h>
+
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/console.h"
@@ -25,6 +28,8 @@ class TerminalConsole : public Console {
     void flushCells() override;
     std::optional<uint8_t> readKey() override;
     void flushKeys() override;
+    void setEcho(bool shown) override;
+    bool interactive() const override { return keyboardIsTerminal_; }
 
   private:
     struct Cell {
@@ -36,6 +41,7 @@ class TerminalConsole : public Console {
 
     bool ansi_ = false;
     bool keyboardIsTerminal_ = false;
+    std::optional<termios> echoing_;  // the settings to put back while echo is off
     bool atLineStart_ = true;
     std::array<Cell, kConsoleColumns * kConsoleRows> cells_{};
     std::array<bool, kConsoleRows> rowTouched_{};

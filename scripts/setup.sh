@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libgtest-dev googletest
-          libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick)
+          libbenchmark-dev clang libclang-rt-dev xvfb xfonts-base xdotool imagemagick)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

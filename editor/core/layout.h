@@ -8,6 +8,7 @@ namespace vld {
 
 struct Rect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 namespace layout {

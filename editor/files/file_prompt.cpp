@@ -29,6 +29,9 @@ std::string promptFileName(Editor& ed) {
     discardWaitingKeys(ed);
     hidePointer(ed);
     std::string name;
+    // A typed "." ends the name: each command adds its own extension, so what follows the dot
+    // is not taken. A Backspace takes the dot back.
+    bool pastTheDot = false;
     ed.gfx.setSolidFill(0);
     for (;;) {
         ed.gfx.setDrawColour(kCursorColour);
@@ -37,6 +40,12 @@ std::string promptFileName(Editor& ed) {
         blinkCursor(ed);
         if (!ed.machine.keyWaiting()) continue;
         uint8_t key = ed.machine.readKey();
+        if (key == '.') pastTheDot = true;
+        if (pastTheDot && key == kBackspace) {
+            pastTheDot = false;
+            continue;
+        }
+        if (pastTheDot && key != kEnter) continue;
         if (name.size() == kLongestName && key != kBackspace && key != kEnter) continue;
         if (!fileNameCharacter(key)) continue;
         if (key == kEnter) break;

@@ -94,16 +94,30 @@ const std::array<CommandEntry, kCommandCount> kCommandTable = {{
     {kPalettePanel, kAny, false, pickPaletteColour},
 }};
 
+void runCommand(Editor& ed, const CommandEntry& entry) {
+    if (entry.animate) pressButton(ed, entry.area);
+    if (entry.command) entry.command(ed);
+}
+
 void dispatchCommand(Editor& ed) {
     for (const CommandEntry& entry : kCommandTable) {
         if (!pointerInside(ed, entry.area)) continue;
         const CommandCondition& condition = entry.condition;
         if (condition.buttons != 0 && ed.mouse.buttons != condition.buttons) continue;
         if (condition.tool != ToolCode::Quit && ed.state.currentTool != condition.tool) continue;
-        if (entry.animate) pressButton(ed, entry.area);
-        if (entry.command) entry.command(ed);
+        runCommand(ed, entry);
         return;
     }
+}
+
+const CommandEntry* commandOfButton(const Rect& button, uint8_t buttons) {
+    for (const CommandEntry& entry : kCommandTable) {
+        const CommandCondition& condition = entry.condition;
+        if (entry.area == button && condition.tool == ToolCode::Quit &&
+            (condition.buttons == 0 || condition.buttons == buttons))
+            return &entry;
+    }
+    return nullptr;
 }
 
 }  // namespace vld

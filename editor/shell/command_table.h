@@ -32,5 +32,9 @@ extern const std::array<CommandEntry, kCommandCount> kCommandTable;
 
 // Runs the command of the first entry that contains the pointer and whose condition holds.
 void dispatchCommand(Editor& ed);
+// The first entry of a button for a press of these mouse buttons with any tool current.
+const CommandEntry* commandOfButton(const Rect& button, uint8_t buttons);
+// Runs an entry's command as a press on its button does, animation included.
+void runCommand(Editor& ed, const CommandEntry& entry);
 
 }  // namespace vld

@@ -41,17 +41,23 @@ void showExitScreen(Editor& ed) {
     file.close();
     console.flushCells();
 
-    console.setColours(kYellow, kBlack);
-    for (int n = 10; n >= 0; --n) {
-        console.moveCursor(kCountdownColumn, kStoredRows);
-        if (n < 10) delayMs(ed, 1000);
-        console.write(std::to_string(n));
+    // Nobody at a terminal would see the countdown: the program ends at once.
+    if (console.interactive()) {
+        // Keys typed meanwhile are neither shown nor left for the shell.
+        console.setEcho(false);
+        console.setColours(kYellow, kBlack);
+        for (int n = 10; n >= 0; --n) {
+            console.moveCursor(kCountdownColumn, kStoredRows);
+            if (n < 10) delayMs(ed, 1000);
+            console.write(std::to_string(n));
+            console.clearToEndOfLine();
+        }
+        console.moveCursor(1, kStoredRows);
+        console.setColours(kLightGrey, kBlack);
         console.clearToEndOfLine();
     }
-    console.moveCursor(1, kStoredRows);
-    console.setColours(kLightGrey, kBlack);
-    console.clearToEndOfLine();
     console.flushKeys();
+    console.setEcho(true);
 }
 
 }  // namespace vld

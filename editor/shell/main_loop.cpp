@@ -6,6 +6,7 @@
 #include "editor/screen/message_panel.h"
 #include "editor/screen/mouse_pointer.h"
 #include "editor/shell/command_table.h"
+#include "editor/shell/shortcuts.h"
 
 namespace vld {
 
@@ -22,7 +23,10 @@ void runMainLoop(Editor& ed) {
             const PointerShape& wanted = pointerInside(ed, kBoard) ? ed.fillShape : ed.arrowShape;
             if (ed.pointer.shape != wanted) ed.pointer.shape = wanted;
         }
-        if (ed.mouse.buttons == 0) continue;
+        if (ed.mouse.buttons == 0) {
+            runShortcutKeys(ed);
+            continue;
+        }
         dispatchCommand(ed);
     }
 }

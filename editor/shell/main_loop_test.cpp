@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "editor/shell/command_table.h"
 #include "editor/shell/editor_screen.h"
 #include "tests/test_support.h"
@@ -114,6 +117,98 @@ TEST_F(MainLoopTest, TheFillToolTurnsThePointerIntoThePaintPotOverTheBoard) {
     machine.moveTo(700, 300);
     fixture.runMainLoop();
     EXPECT_EQ(ed.pointer.shape, ed.fillShape) << "other tools leave the shape alone";
+}
+
+// --- keyboard shortcuts -----------------------------------------------------------------
+
+struct ShortcutCase {
+    const char* name;
+    std::string keys;
+    std::function<void(test::ScreenTest&, Editor&)> check;
+    std::string atThePrompt = "";  // typed once the command asks
+};
+
+class ShortcutTest : public test::ScreenTest, public ::testing::WithParamInterface<ShortcutCase> {
+  protected:
+    std::string line(int linesUp) { return test::panelLine(ed, linesUp).text; }
+};
+
+TEST_P(ShortcutTest, RunsWhatItsButtonRuns) {
+    // The button's release, then the two looks for waiting keys that a prompt makes first.
+    machine.type(GetParam().keys).idle().idle().idle().type(GetParam().atThePrompt).idle();
+    fixture.runMainLoop();
+    GetParam().check(*this, ed);
+}
+
+const auto kNotPossible = [](test::ScreenTest&, Editor& ed) {
+    EXPECT_EQ(test::panelLine(ed, 1).text, "Not possible.");
+    EXPECT_EQ(test::panelLine(ed, 1).colour, 12);
+};
+auto selects(ToolCode tool, const char* message) {
+    return [=](test::ScreenTest&, Editor& ed) {
+        EXPECT_EQ(ed.state.currentTool, tool);
+        EXPECT_EQ(test::panelLine(ed, 1).text, message);
+    };
+}
+auto asksForAName(const char* label) {
+    return [=](test::ScreenTest&, Editor& ed) {
+        EXPECT_EQ(test::readText(ed, 510, 78, 15).text, label) << "its prompt, a line up";
+        EXPECT_EQ(test::panelLine(ed, 1).text, "Aborted.");
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShortcutTest,
+    ::testing::Values(
+        ShortcutCase{"CtrlS", "\x13", asksForAName("Save:"), "\r"},
+        ShortcutCase{"CtrlO", "\x0f", asksForAName("Load:"), "\r"},
+        ShortcutCase{"CtrlZ", "\x1a", kNotPossible},
+        ShortcutCase{"CtrlQ", "\x11",
+                     [](test::ScreenTest&, Editor& ed) {
+                         EXPECT_EQ(test::panelLine(ed, 1).text, "Want to quit?");
+                     }},
+        ShortcutCase{"One", "1", selects(ToolCode::Draw, "Draw.")},
+        ShortcutCase{"Two", "2", selects(ToolCode::Line, "Line.")},
+        ShortcutCase{"Three", "3", selects(ToolCode::Box, "Box.")},
+        ShortcutCase{"Four", "4", selects(ToolCode::Block, "Block.")},
+        ShortcutCase{"Five", "5", selects(ToolCode::Circle, "Circle.")},
+        ShortcutCase{"Six", "6", selects(ToolCode::Whole, "Whole.")},
+        ShortcutCase{"Seven", "7", selects(ToolCode::Fill, "Fill.")},
+        ShortcutCase{"PageUp", std::string("\0I", 2),
+                     [](test::ScreenTest&, Editor& ed) { EXPECT_EQ(ed.state.currentIcon, 10); }},
+        ShortcutCase{"PageDown", std::string("\0Q", 2),
+                     [](test::ScreenTest&, Editor& ed) { EXPECT_EQ(ed.state.currentIcon, 2); }},
+        ShortcutCase{"F1", std::string("\0;", 2),
+                     [](test::ScreenTest&, Editor& ed) {
+                         EXPECT_EQ(test::panelLine(ed, 1).text, "F1      Help");
+                         EXPECT_EQ(test::panelLine(ed, 1).colour, 11);
+                     }},
+        ShortcutCase{"OtherKeysDoNothing", "x\x05",
+                     [](test::ScreenTest&, Editor& ed) {
+                         EXPECT_EQ(test::panelLine(ed, 1).text, "Ok.");
+                         EXPECT_EQ(ed.state.currentTool, ToolCode::Draw);
+                     }}),
+    [](const auto& shortcut) { return shortcut.param.name; });
+
+TEST_F(MainLoopTest, AShortcutAnimatesItsButtonAndClicks) {
+    ed.state.musicOn = true;
+    auto before = screen();
+    machine.type("2").idle();
+    fixture.runMainLoop();
+    EXPECT_FALSE(machine.tones.empty()) << "the button's click";
+    EXPECT_NE(screen(), before);
+}
+
+TEST_F(MainLoopTest, NoShortcutActsInsideAPrompt) {
+    test::TemporaryDirectory directory;
+    fixture.clickOn(layout::kSaveButton);
+    machine.idle().idle().type(std::string("1\x11\x1a", 3) + std::string("\0Q", 2) + "\r");
+    fixture.runMainLoop();
+    // The prompt reads Page Down as two keys, 0 and "Q", like every extended key.
+    EXPECT_TRUE(std::filesystem::exists("1Q.rdf")) << "the digit is part of the name";
+    EXPECT_EQ(ed.state.currentTool, ToolCode::Draw);
+    EXPECT_EQ(ed.state.currentIcon, 1);
+    EXPECT_EQ(test::panelLine(ed, 1).text, "Ok.");
 }
 
 }  // namespace

@@ -6,8 +6,17 @@
 
 namespace vld {
 
-[[noreturn]] void fatalMessage(Editor& ed, const char* text) {
-    ed.machine.console().write(std::string(text) + "\n");
+void tellUser(Editor& ed, const std::string& text) {
+    Console& console = ed.machine.console();
+    console.write(text + "\n");
+    if (console.interactive()) return;
+    std::string shown = text;
+    std::erase(shown, '\a');  // the console's bell is no character of a message box
+    ed.machine.showNotice(shown);
+}
+
+[[noreturn]] void fatalMessage(Editor& ed, const std::string& text) {
+    tellUser(ed, text);
     throw ProgramEnd{1};
 }
 

@@ -28,6 +28,7 @@ bool graphicsFailureAllowed(const Editor& ed) {
 
 void showBanner(Editor& ed) {
     Console& console = ed.machine.console();
+    if (!console.interactive()) return;  // no terminal to show it on: no reason to wait
     console.write("This program requires Microsoft Windows.");
     delayMs(ed, 900);
     console.write("   ... NOT !");
@@ -54,9 +55,8 @@ void startGraphics(Editor& ed) {
     // Without a window nothing the editor shows could be seen or answered: "/O" or not, the
     // program would wait forever on an invisible title.
     if (!ed.gfx.displayOpen()) {
-        fatalMessage(ed, ed.machine.displayAvailable()
-                             ? "Unable to initialize SuperVGA mode."
-                             : "No display: VELDAMOR needs a graphical desktop for its window.");
+        fatalMessage(ed, ed.machine.displayAvailable() ? "Unable to initialize SuperVGA mode."
+                                                       : kNoDisplayMessage);
     }
     if (ed.gfx.graphicsResult() != kGraphicsOk && !graphicsFailureAllowed(ed)) {
         fatalMessage(ed, "Unable to initialize SuperVGA mode.");
@@ -74,8 +74,10 @@ void keepUnsavedWork(Editor& ed) {
 
 // Work kept by an earlier run that was ended is pointed out before the banner.
 void tellOfRecoveryFiles(Editor& ed) {
+    std::string text;
     for (const std::filesystem::path& file : waitingRecoveryFiles())
-        ed.machine.console().write("A recovery file is waiting: " + file.string() + "\n");
+        text += (text.empty() ? "" : "\n") + ("A recovery file is waiting: " + file.string());
+    if (!text.empty()) tellUser(ed, text);
 }
 
 void runStartSequence(Editor& ed) {
@@ -126,7 +128,7 @@ int runEditor(Editor& ed) {
     } catch (const IoError& error) {
         // A data file that fails after it was opened: nothing sensible can follow.
         ed.gfx.closeGraphics();
-        ed.machine.console().write(std::string("I/O error: ") + error.what() + "\n");
+        tellUser(ed, std::string("I/O error: ") + error.what());
         return 1;
     }
 }

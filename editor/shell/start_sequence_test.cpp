@@ -75,6 +75,49 @@ TEST_F(StartSequenceTest, APressOnPrintLetGoOnStartDoesNotEnterTheEditor) {
     EXPECT_TRUE(machine.printJobs.empty());
 }
 
+TEST_F(StartSequenceTest, WithoutATerminalNothingWaitsForTheConsoleAndProblemsAreShown) {
+    machine.textConsole.keyboard = false;
+    machine.type(kEscape);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(console().find("Microsoft Windows"), std::string::npos) << "no banner";
+    EXPECT_EQ(console().find("109876543210"), std::string::npos) << "no countdown";
+    EXPECT_LT(machine.clock_ms, 2000u + 256u * 1000u / 60u) << "no wait but the title's fade";
+    EXPECT_TRUE(machine.notices.empty());
+
+    // A check that would ask "press Y" fails instead, and says so where a desktop user looks.
+    machine = ScriptedMachine{};
+    machine.textConsole.keyboard = false;
+    machine.hasDisplay = false;
+    EXPECT_EQ(run(), 1);
+    ASSERT_EQ(machine.notices.size(), 1u);
+    EXPECT_NE(machine.notices[0].find("VGA card not detected."), std::string::npos);
+    EXPECT_EQ(console().find("press Y"), std::string::npos);
+
+    machine = ScriptedMachine{};
+    machine.textConsole.keyboard = false;
+    test::DataDirectoryOverride nowhere(directory.path() / "none");
+    EXPECT_EQ(run(), 1);
+    ASSERT_EQ(machine.notices.size(), 1u);
+    EXPECT_EQ(machine.notices[0].find("The file VLD.001 is missing."), 0u);
+}
+
+TEST_F(StartSequenceTest, TheCountdownHidesTheKeysTypedMeanwhile) {
+    bool echoDuringCountdown = true;
+    struct EchoWatch : ScriptedMachine {
+        bool* seen = nullptr;
+        void delayMs(uint32_t delay_ms) override {
+            if (delay_ms == 1000) *seen = textConsole.echo;
+            ScriptedMachine::delayMs(delay_ms);
+        }
+    } watched;
+    watched.seen = &echoDuringCountdown;
+    watched.type(kEscape);
+    Editor ed(watched);
+    EXPECT_EQ(runEditor(ed), 0);
+    EXPECT_FALSE(echoDuringCountdown);
+    EXPECT_TRUE(watched.textConsole.echo) << "echo is back at the end";
+}
+
 TEST_F(StartSequenceTest, EscWaitingWinsOverTheStartButton) {
     // The press is read first; the key already typed is read with it.
     machine.moveTo(250, 360).press(kLeftButton).type(kEscape);

@@ -44,12 +44,11 @@ bool isSound(std::string_view name, const std::vector<uint8_t>& bytes) {
     return screenPictureIsSound(bytes);
 }
 
-[[noreturn]] void refuseFile(Console& console, const std::string& problem) {
-    console.write(problem + "\a\n");
-    console.write("\n");
-    console.write("For the latest version of this game, please\n");
-    console.write("download the latest VELDAMOR release from its project page.\n");
-    console.write("\n");
+[[noreturn]] void refuseFile(Editor& ed, const std::string& problem) {
+    tellUser(ed, problem +
+                     "\a\n\n"
+                     "For the latest version of this game, please\n"
+                     "download the latest VELDAMOR release from its project page.\n");
     throw ProgramEnd{1};
 }
 
@@ -57,21 +56,25 @@ bool isSound(std::string_view name, const std::vector<uint8_t>& bytes) {
 
 void checkRequiredFiles(Editor& ed) {
     static constexpr std::array kRequired = {"VLD.001", "VLD.002", "VISTERA.002", "QJ.008"};
-    Console& console = ed.machine.console();
     for (const char* name : kRequired) {
         std::optional<std::vector<uint8_t>> bytes = readDataFile(name);
-        if (!bytes) refuseFile(console, std::string("The file ") + name + " is missing.");
+        if (!bytes) refuseFile(ed, std::string("The file ") + name + " is missing.");
         if (!isSound(name, *bytes))
-            refuseFile(console, std::string("The file ") + name + " is damaged.");
+            refuseFile(ed, std::string("The file ") + name + " is damaged.");
     }
 }
 
 void checkHardware(Editor& ed) {
     Console& console = ed.machine.console();
     bool displayFound = ed.machine.displayAvailable();
-    if (!ed.mousePresent) console.write("Mouse driver not detected.\n");
-    if (!displayFound) console.write("VGA card not detected.\n");
     if (ed.mousePresent && displayFound) return;
+    std::string missing = std::string(ed.mousePresent ? "" : "Mouse driver not detected.\n") +
+                          (displayFound ? "" : "VGA card not detected.\n");
+    // Nobody can press Y without a terminal: the check fails.
+    if (!console.interactive())
+        fatalMessage(ed, missing + (displayFound ? "VELDAMOR cannot go on without a mouse."
+                                                 : kNoDisplayMessage));
+    console.write(missing);
     console.write(
         "\n"
         "I cannot detect the above required items.\n"

@@ -2,6 +2,9 @@
 
 namespace vld {
 
+inline constexpr char kNoDisplayMessage[] =
+    "No display: VELDAMOR needs a graphical desktop for its window.";
+
 struct Editor;
 
 // Returns only when the four data files can be opened and read and none is damaged; otherwise

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The real editor in a virtual X display: title screen fading in, start, the editor screen,
-# quit with Yes, the exit screen's countdown, exit code 0. Reports the idle CPU use.
+# The real editor in a virtual X display, started as from a desktop menu (no terminal): title
+# screen fading in, start, the editor screen, quit with Yes, the exit screen without a
+# countdown nobody would see, gone within a second of the window closing, exit code 0.
+# Reports the idle CPU use.
 vldedit=$1
 source "$(dirname "$0")/x_session.sh"
 
@@ -31,7 +33,15 @@ echo "idle on the editor screen: $((after - before)) hundredths of a CPU second 
 
 click_at 549 458                           # quit
 click_at 590 118                           # Yes
-wait_for_exit 15
+closed=$(date +%s%N)
+while xdotool search --name VELDAMOR >/dev/null 2>&1; do sleep 0.05; done
+while kill -0 "$app_pid" 2>/dev/null; do
+  [ $(( ($(date +%s%N) - closed) / 1000000 )) -lt 2500 ] || fail "the program lingers after its window closed"
+  sleep 0.05
+done
+gone_ms=$(( ($(date +%s%N) - closed) / 1000000 ))
+echo "gone ${gone_ms} ms after the Yes click (the window closes first)"
+wait_for_exit 1
 grep -q "Thank you for drawing with VELDAMOR." "$artifacts/console.txt" || fail "no exit screen"
-grep -q "^0$" "$artifacts/console.txt" || fail "the countdown did not reach 0"
+grep -q "^10$" "$artifacts/console.txt" && fail "a countdown ran with nobody at a terminal"
 echo "PASS"

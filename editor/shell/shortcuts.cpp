@@ -1,0 +1,73 @@
+#include "editor/shell/shortcuts.h"
+
+#include <array>
+
+#include "editor/core/editor.h"
+#include "editor/core/layout.h"
+#include "editor/screen/message_panel.h"
+#include "editor/shell/command_table.h"
+#include "platform/key_codes.h"
+
+namespace vld {
+
+namespace {
+
+struct Shortcut {
+    bool extended = false;  // a scan code behind a 0
+    uint8_t key = 0;
+    Rect button;
+    uint8_t buttons = kLeftButton;  // the mouse button the press on it stands for
+};
+
+using namespace layout;
+
+const std::array kShortcuts = {
+    Shortcut{false, ctrlKey('S'), kSaveButton},
+    Shortcut{false, ctrlKey('O'), kLoadButton},
+    Shortcut{false, ctrlKey('Z'), kUndoButton},
+    Shortcut{false, ctrlKey('Q'), kQuitButton},
+    Shortcut{false, '1', kDrawTool},
+    Shortcut{false, '2', kLineTool},
+    Shortcut{false, '3', kBoxTool},
+    Shortcut{false, '4', kBlockTool},
+    Shortcut{false, '5', kCircleTool},
+    Shortcut{false, '6', kWholeTool},
+    Shortcut{false, '7', kFillTool},
+    Shortcut{true, kScanPageUp, kIconSwitchButton, kLeftButton},
+    Shortcut{true, kScanPageDown, kIconSwitchButton, kRightButton},
+};
+
+// Each line fits the panel's 15 characters.
+constexpr std::array kHelpLines = {
+    "Ctrl+S  Save",  "Ctrl+O  Load",   "Ctrl+Z  Undo",   "Ctrl+Q  Quit",
+    "1..7    Tools", "PgUp    Icon <", "PgDn    Icon >", "Left  button:",
+    " left colour",  "Right button:",  " right colour",  "F1      Help",
+};
+
+}  // namespace
+
+void showHelpPanel(Editor& ed) {
+    showMessage(ed, false, 13, "Shortcuts:");
+    for (const char* line : kHelpLines) showMessage(ed, false, 11, line);
+}
+
+void runShortcutKeys(Editor& ed) {
+    while (ed.machine.keyWaiting()) {
+        uint8_t key = ed.machine.readKey();
+        bool extended = key == kExtendedKey;
+        if (extended) key = ed.machine.readKey();
+        ed.state.lastKey = key;
+        if (extended && key == kScanF1) {
+            showHelpPanel(ed);
+            continue;
+        }
+        for (const Shortcut& shortcut : kShortcuts) {
+            if (shortcut.extended != extended || shortcut.key != key) continue;
+            if (const CommandEntry* entry = commandOfButton(shortcut.button, shortcut.buttons))
+                runCommand(ed, *entry);
+            break;
+        }
+    }
+}
+
+}  // namespace vld
