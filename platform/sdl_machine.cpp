@@ -9,6 +9,7 @@
 
 #include "platform/sdl_keys.h"
 #include "platform/sdl_speaker.h"
+#include "platform/sdl_window_size.h"
 
 namespace vld {
 
@@ -125,9 +126,12 @@ void SdlMachine::layoutWindow() {
     int pointsWide = 0, pointsHigh = 0;
     SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
     pixelsPerPoint_ = pointsWide > 0 ? static_cast<double>(surface->w) / pointsWide : 1.0;
-    scale_ = std::max(1, std::min(surface->w / kScreenWidth, surface->h / kScreenHeight));
-    offsetX_ = (surface->w - kScreenWidth * scale_) / 2;
-    offsetY_ = (surface->h - kScreenHeight * scale_) / 2;
+    // The picture fits the window as it really is, which may be smaller than the surface.
+    PixelSize real = realWindowPixels(window_);
+    int wide = std::min(surface->w, real.width), high = std::min(surface->h, real.height);
+    scale_ = std::max(1, std::min(wide / kScreenWidth, high / kScreenHeight));
+    offsetX_ = std::max(0, (wide - kScreenWidth * scale_) / 2);
+    offsetY_ = std::max(0, (high - kScreenHeight * scale_) / 2);
     if (shadow_) SDL_FreeSurface(shadow_);
     shadow_ = nullptr;
     if (surface->format->BytesPerPixel != 4) {
