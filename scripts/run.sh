@@ -3,5 +3,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/setup.sh"
-"$here/build.sh" "$here/../build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$here/build.sh" "$here/../build" -DCMAKE_BUILD_TYPE=Release
 exec "$here/../build/vldedit" "$@"

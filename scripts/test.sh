@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the suite with the end-to-end tests of the real
-# programs under Xvfb, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# a short run of every fuzz target.
+# Sets up, builds and runs every test: the layer check; a plain Release build with GCC (as a
+# user builds it) with the suite and the end-to-end tests of the real programs under Xvfb; the
+# unit suite built with GCC and AddressSanitizer and UndefinedBehaviorSanitizer, and built with
+# clang, both with warnings as errors; a short run of every fuzz target.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$here/.."
 jobs=$(nproc)
 "$here/setup.sh"
 
-echo "== build and test"
-"$here/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== build as a user does (GCC, Release) and run the whole suite"
+CC=gcc CXX=g++ "$here/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
-echo "== build and test with sanitizers"
-"$here/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVELDAMOR_SANITIZE=ON
+echo "== GCC with sanitizers, warnings as errors"
+CC=gcc CXX=g++ "$here/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
+  -DVELDAMOR_SANITIZE=ON -DVELDAMOR_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" -LE e2e
+
+echo "== clang, warnings as errors"
+CC=clang CXX=clang++ "$here/build.sh" "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELDAMOR_WERROR=ON
+ctest --test-dir "$root/build-clang" --output-on-failure -j "$jobs" -LE e2e
 
 echo "== fuzz every decoder briefly"
 "$here/fuzz.sh" "${FUZZ_SECONDS:-15}"

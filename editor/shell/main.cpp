@@ -33,11 +33,16 @@ int main(int argc, char** argv) {
             "Usage: vldedit [/O]\n"
             "The VELDAMOR reel symbol editor: ten 64 x 64 icons in 256 colours, drawn with the "
             "mouse.\n\n"
-            "  /O         go on even when the graphics cannot be started\n"
+            "  /O         go on even when the graphics driver file cannot be used\n"
             "  --help     show this text\n"
             "  --version  show the version\n\n"
-            "Settings are read from vld.ini and documents kept in the current directory;\n"
-            "see vldedit(1) and the README.\n");
+            "Keys on the editor screen:\n"
+            "  Ctrl+S Save   Ctrl+O Load   Ctrl+Z Undo   Ctrl+Q Quit\n"
+            "  1..7 the drawing tools   Page Up / Page Down the previous / next icon\n"
+            "  F1 the shortcuts in the message panel   Alt+Enter window or full screen\n\n"
+            "Settings come from the first vld.ini found: the current folder, then\n"
+            "~/.config/veldamor (or $XDG_CONFIG_HOME/veldamor), then the installed default.\n"
+            "Reel files are kept in the current folder; see vldedit(1) and the README.\n");
         return 0;
     }
     if (first == "--version") {
