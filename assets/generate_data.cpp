@@ -8,16 +8,17 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <string>
 
 #include "assets/exit_screen_source.h"
 #include "assets/font_source.h"
 #include "assets/palettes.h"
-#include "assets/png_writer.h"
 #include "assets/ribbon.h"
 #include "assets/sample_files.h"
 #include "assets/screens.h"
 #include "assets/symbols.h"
+#include "editor/files/png_image.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/screen/screen_picture.h"
 #include "platform/scripted_machine.h"
@@ -50,6 +51,17 @@ std::vector<uint8_t> dosText(const std::string& text) {
     }
     bytes.push_back(26);
     return bytes;
+}
+
+// Colour indices, row after row, as an indexed PNG through a palette of 8-bit values.
+void writePng(const fs::path& path, int width, int height, std::span<const uint8_t> pixels,
+              const std::array<uint8_t, 768>& palette8) {
+    Palette8 palette;
+    for (size_t entry = 0; entry < palette.size(); ++entry)
+        palette[entry] = {palette8[3 * entry], palette8[3 * entry + 1], palette8[3 * entry + 2]};
+    auto png = encodeIndexedPng(width, height, pixels, palette);
+    if (!png) throw AssetError("cannot encode " + path.string());
+    writeBytes(path, *png);
 }
 
 using DrawScreen = std::function<std::array<uint8_t, 768>(GraphicsKernel&)>;

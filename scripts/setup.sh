@@ -2,7 +2,7 @@
 # Installs what building and testing VELDAMOR needs on Debian, when it is missing.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libgtest-dev googletest
+packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev googletest
           libbenchmark-dev clang libclang-rt-dev xvfb xfonts-base xdotool imagemagick)
 missing=()
 for package in "${packages[@]}"; do

@@ -29,6 +29,24 @@ bool readZvkFile(TextReader& file, ZvkContents& contents) {
     return true;
 }
 
+void placeZvkIcons(const ZvkContents& contents, const std::array<int, kIconCount>& order,
+                   IconSet& into) {
+    for (int fileIcon = 0; fileIcon < kIconCount; ++fileIcon) {
+        PixelGrid& icon = into.icon(order[static_cast<size_t>(fileIcon)]);
+        for (int row = 0; row < kBlocksAcross; ++row) {
+            for (int column = 0; column < kBlocksAcross; ++column) {
+                auto colour = static_cast<uint8_t>(
+                    contents.blocks[static_cast<size_t>(fileIcon)]
+                                   [static_cast<size_t>(row * kBlocksAcross + column)] -
+                    150);
+                for (int y = 4 * row + 1; y <= 4 * row + 4; ++y) {
+                    for (int x = 4 * column + 1; x <= 4 * column + 4; ++x) icon.at(x, y) = colour;
+                }
+            }
+        }
+    }
+}
+
 void importZvkFile(Editor& ed) {
     pressButton(ed, layout::kZvkButton);
     discardWaitingKeys(ed);
@@ -60,20 +78,7 @@ void importZvkFile(Editor& ed) {
     resetIconSet(ed);
     redrawBoard(ed);
     hidePointer(ed);
-    for (int fileIcon = 0; fileIcon < kIconCount; ++fileIcon) {
-        PixelGrid& icon = ed.icons.icon(ed.zvkIconOrder[static_cast<size_t>(fileIcon)]);
-        for (int row = 0; row < kBlocksAcross; ++row) {
-            for (int column = 0; column < kBlocksAcross; ++column) {
-                auto colour = static_cast<uint8_t>(
-                    contents.blocks[static_cast<size_t>(fileIcon)]
-                                   [static_cast<size_t>(row * kBlocksAcross + column)] -
-                    150);
-                for (int y = 4 * row + 1; y <= 4 * row + 4; ++y) {
-                    for (int x = 4 * column + 1; x <= 4 * column + 4; ++x) icon.at(x, y) = colour;
-                }
-            }
-        }
-    }
+    placeZvkIcons(contents, ed.zvkIconOrder, ed.icons);
     showPointer(ed);
     if (!contents.trailerOk) showMessage(ed, false, 12, "EOF bad !");
     ed.state.currentIcon = 1;

@@ -22,6 +22,11 @@ struct ZvkContents {
 // was. False when the header is not a ZVK reel file's.
 bool readZvkFile(TextReader& file, ZvkContents& contents);
 
+// Lays the ten block icons of a ZVK file into the set, the k-th into icon order[k]: each block
+// a 4 x 4 square, its colour the block byte - 150.
+void placeZvkIcons(const ZvkContents& contents, const std::array<int, kIconCount>& order,
+                   IconSet& into);
+
 // Replaces the whole set with the ten 16 x 16-block icons of a ZVK reel file
 // (zvkDirectory + NAME.zvk): each block a 4 x 4 square, its colour the block byte - 150.
 void importZvkFile(Editor& ed);

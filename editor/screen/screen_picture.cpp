@@ -49,12 +49,19 @@ void loadPicturePalette(Editor& ed) {
     std::array<uint8_t, kPaletteBytes + 1> trailer{};
     if (file.read(trailer) != trailer.size()) throw IoError("picture palette cut short");
     file.seek(kPictureHeaderSize);
-    for (size_t entry = 0; entry < 256; ++entry) {
-        ed.palette[entry] = {static_cast<uint8_t>(trailer[1 + 3 * entry] >> 2),
-                             static_cast<uint8_t>(trailer[2 + 3 * entry] >> 2),
-                             static_cast<uint8_t>(trailer[3 + 3 * entry] >> 2)};
-    }
+    ed.palette =
+        pictureDac(std::span<const uint8_t, kPaletteBytes>(trailer.data() + 1, kPaletteBytes));
     loadDac(ed);
+}
+
+DacTable pictureDac(std::span<const uint8_t, 768> palette8) {
+    DacTable dac;
+    for (size_t entry = 0; entry < 256; ++entry) {
+        dac[entry] = {static_cast<uint8_t>(palette8[3 * entry] >> 2),
+                      static_cast<uint8_t>(palette8[3 * entry + 1] >> 2),
+                      static_cast<uint8_t>(palette8[3 * entry + 2] >> 2)};
+    }
+    return dac;
 }
 
 void drawScreenPicture(Editor& ed) {

@@ -37,6 +37,9 @@ void closeScreenPicture(Editor& ed);
 void loadPicturePalette(Editor& ed);
 void drawScreenPicture(Editor& ed);
 
+// The DAC values of a picture's 768 palette bytes (8-bit values, shifted to 6 bits).
+DacTable pictureDac(std::span<const uint8_t, 768> palette8);
+
 // Whether a whole picture file can be right: a header, pixel codes that fill exactly 480 rows
 // of 640 and end where the marker and the palette begin.
 bool screenPictureIsSound(std::span<const uint8_t> file);

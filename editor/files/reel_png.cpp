@@ -1,0 +1,98 @@
+#include "editor/files/reel_png.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+#include "platform/cp437.h"
+
+namespace vld {
+
+namespace {
+
+// One icon, or the row of all ten, as colour indices scaled by whole steps.
+std::vector<uint8_t> scaledPixels(const IconSet& icons, int first, int count, int scale) {
+    int width = count * kIconSize * scale, height = kIconSize * scale;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int icon = first + x / (kIconSize * scale);
+            int iconX = x / scale % kIconSize + 1, iconY = y / scale + 1;
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                icons.icon(icon).at(iconX, iconY);
+        }
+    }
+    return pixels;
+}
+
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+}  // namespace
+
+std::string sheetDescriptionKeyword(int icon) {
+    return std::string(kDescriptionKeyword) + " " + std::to_string(icon);
+}
+
+Palette8 shownColours(const DacTable& dac) {
+    Palette8 palette;
+    for (size_t entry = 0; entry < palette.size(); ++entry) {
+        const Rgb6& c = dac[entry];
+        palette[entry] = {static_cast<uint8_t>(c.red * 255 / 63),
+                          static_cast<uint8_t>(c.green * 255 / 63),
+                          static_cast<uint8_t>(c.blue * 255 / 63)};
+    }
+    return palette;
+}
+
+std::string descriptionToLatin1(const std::string& cp437) {
+    std::string latin1;
+    for (char ch : cp437) {
+        char32_t point = cp437ToUnicode(static_cast<uint8_t>(ch));
+        latin1.push_back(point >= 32 && point <= 0xFF && point != 0x7F ? static_cast<char>(point)
+                                                                       : '?');
+    }
+    return latin1;
+}
+
+std::string descriptionFromLatin1(const std::string& latin1) {
+    static const std::unordered_map<char32_t, char> kByteOf = [] {
+        std::unordered_map<char32_t, char> table;
+        for (int code = 255; code >= 32; --code)
+            table[cp437ToUnicode(static_cast<uint8_t>(code))] = static_cast<char>(code);
+        return table;
+    }();
+    std::string cp437;
+    for (unsigned char ch : latin1) {
+        auto found = kByteOf.find(ch);
+        cp437.push_back(found != kByteOf.end() ? found->second : '?');
+    }
+    return cp437;
+}
+
+std::vector<NamedFile> reelSetPngs(const IconSet& icons, const Palette8& palette,
+                                   const std::string& name, int scale) {
+    std::vector<NamedFile> files;
+    std::vector<PngText> sheetTexts;
+    int side = kIconSize * scale;
+    for (int icon = 1; icon <= kIconCount; ++icon) {
+        char number[8];
+        std::snprintf(number, sizeof number, "-%02d", icon);
+        std::string description = trimmed(icons.descriptionTexts[icon - 1].str());
+        std::vector<PngText> texts;
+        if (!description.empty()) {
+            texts.push_back({kDescriptionKeyword, descriptionToLatin1(description)});
+            sheetTexts.push_back({sheetDescriptionKeyword(icon), texts.back().text});
+        }
+        auto png =
+            encodeIndexedPng(side, side, scaledPixels(icons, icon, 1, scale), palette, texts);
+        files.push_back({name + number + ".png", png.value_or(std::vector<uint8_t>{})});
+    }
+    auto sheet = encodeIndexedPng(kIconCount * side, side,
+                                  scaledPixels(icons, 1, kIconCount, scale), palette, sheetTexts);
+    files.push_back({name + "-sheet.png", sheet.value_or(std::vector<uint8_t>{})});
+    return files;
+}
+
+}  // namespace vld

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/core/icon_set.h"
+#include "editor/files/png_image.h"
+#include "platform/machine.h"
+
+namespace vld {
+
+// The text chunk keyword that carries an icon's description; in a sheet, icon N's is under
+// "Description N".
+inline constexpr char kDescriptionKeyword[] = "Description";
+std::string sheetDescriptionKeyword(int icon);
+inline constexpr int kSheetWidth = kIconCount * kIconSize;  // the ten icons in one row
+inline constexpr int kLargestExportScale = 16;
+
+// The colours the editor shows for its DAC entries, in 8 bits each as a PNG stores them.
+Palette8 shownColours(const DacTable& dac);
+
+// A description (code page 437) as Latin-1 for a PNG text chunk, and back; characters the
+// other side has not become "?".
+std::string descriptionToLatin1(const std::string& cp437);
+std::string descriptionFromLatin1(const std::string& latin1);
+
+struct NamedFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// The PNGs of a set, 8-bit indexed through the palette and scaled by whole steps (1..16):
+// NAME-01.png ... NAME-10.png, each with its description as a text chunk, and NAME-sheet.png,
+// the ten in reel order in one row with the ten descriptions.
+std::vector<NamedFile> reelSetPngs(const IconSet& icons, const Palette8& palette,
+                                   const std::string& name, int scale);
+
+}  // namespace vld

@@ -1,0 +1,348 @@
+#include "reeltool/reel_tool.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <span>
+
+#include "editor/core/editor.h"
+#include "editor/files/pcx_import.h"
+#include "editor/files/reel_data_file.h"
+#include "editor/files/reel_png.h"
+#include "editor/files/safe_write.h"
+#include "editor/files/text_reader.h"
+#include "editor/files/zvk_import.h"
+#include "editor/screen/screen_picture.h"
+#include "platform/byte_file.h"
+#include "platform/cp437.h"
+#include "platform/data_files.h"
+#include "platform/scripted_machine.h"
+#include "reeltool/png_icons.h"
+
+namespace vld {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// No file this tool takes comes near this size; a larger one is not read.
+constexpr uint64_t kLargestInput = 16u << 20;
+
+constexpr char kUsage[] =
+    "usage: vldreel info REEL.rdf\n"
+    "       vldreel export REEL.rdf DIR [--scale N] [--force]\n"
+    "       vldreel import REEL.rdf PNG... [--force]\n"
+    "       vldreel import REEL.rdf --icon N PNG\n"
+    "       vldreel convert IN.zvk OUT.rdf [--force]\n"
+    "       vldreel convert IN.pcx OUT.rdf --icon N\n";
+
+// A job that cannot be done: the line that says why.
+struct Failure {
+    std::string line;
+};
+struct UsageError {
+    std::string line;
+};
+
+struct Options {
+    std::vector<std::string> files;
+    bool force = false;
+    std::optional<int> icon;
+    int scale = 1;
+};
+
+int wholeNumber(const std::string& text, int lowest, int highest, const std::string& option) {
+    int value = 0;
+    bool digits =
+        !text.empty() && text.size() <= 3 &&
+        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (digits) value = std::stoi(text);
+    if (!digits || value < lowest || value > highest)
+        throw UsageError{option + " takes a number from " + std::to_string(lowest) + " to " +
+                         std::to_string(highest)};
+    return value;
+}
+
+Options parse(const std::vector<std::string>& arguments) {
+    Options options;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        bool hasValue = i + 1 < arguments.size();
+        if (argument == "--force") {
+            options.force = true;
+        } else if (argument == "--icon" && hasValue) {
+            options.icon = wholeNumber(arguments[++i], 1, kIconCount, "--icon");
+        } else if (argument == "--scale" && hasValue) {
+            options.scale = wholeNumber(arguments[++i], 1, kLargestExportScale, "--scale");
+        } else if (argument.starts_with("--")) {
+            throw UsageError{"unknown option " + argument};
+        } else {
+            options.files.push_back(argument);
+        }
+    }
+    return options;
+}
+
+std::vector<uint8_t> readBytes(const fs::path& path) {
+    ByteFile file;
+    if (!file.open(path)) throw Failure{path.string() + ": cannot be opened"};
+    try {
+        uint64_t size = file.size();
+        if (size > kLargestInput) throw Failure{path.string() + ": too large to be read"};
+        std::vector<uint8_t> bytes(size);
+        bytes.resize(file.read(bytes));
+        return bytes;
+    } catch (const IoError& error) {
+        throw Failure{path.string() + ": " + error.what()};
+    }
+}
+
+IconSet emptySet() {
+    IconSet set;
+    for (PixelGrid& icon : set.pictures) icon.fill(kBackgroundColour);
+    return set;
+}
+
+struct ReelReading {
+    IconSet icons;
+    bool headerOk = false;
+    bool trailerOk = false;
+    size_t size = 0;
+};
+
+ReelReading readReel(const fs::path& path) {
+    std::vector<uint8_t> bytes = readBytes(path);
+    ReelReading reading;
+    reading.icons = emptySet();
+    reading.size = bytes.size();
+    TextReader file;
+    file.openMemory(bytes);
+    reading.headerOk = readReelDataFile(file, reading.icons, reading.trailerOk);
+    return reading;
+}
+
+IconSet loadReel(const fs::path& path) {
+    ReelReading reading = readReel(path);
+    if (!reading.headerOk) throw Failure{path.string() + ": not a reel data file"};
+    return reading.icons;
+}
+
+// The colours the editor shows, from its editor screen picture.
+Palette8 editorPalette() {
+    auto path = findDataFile("vld.002");
+    if (!path) throw Failure{"vld.002: missing; the editor's palette comes from it"};
+    std::vector<uint8_t> bytes = readBytes(*path);
+    if (bytes.size() < 769) throw Failure{path->string() + ": damaged, it has no palette"};
+    return shownColours(pictureDac(std::span<const uint8_t, 768>(bytes.end() - 768, 768)));
+}
+
+// Writes one file whole or not at all; an existing one is replaced only when asked to.
+void writeFile(const fs::path& path, const std::vector<uint8_t>& bytes, bool replace) {
+    std::error_code error;
+    if (!replace && fs::exists(fs::symlink_status(path, error)))
+        throw Failure{path.string() + ": exists; --force replaces it"};
+    bool written = replace ? replaceFile(path, bytes) : createNewFile(path, bytes);
+    if (!written) throw Failure{path.string() + ": cannot be written"};
+}
+
+std::string lowerExtension(const fs::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+// --- the commands --------------------------------------------------------------------------
+
+int info(const Options& options, std::ostream& out) {
+    if (options.files.size() != 1) throw UsageError{"info takes one reel data file"};
+    const fs::path path = options.files[0];
+    ReelReading reading = readReel(path);
+    if (!reading.headerOk) {
+        out << path.string() << ": not a reel data file (its header is missing)\n";
+        return 1;
+    }
+    bool sizeOk = reading.size == kReelFileSize;
+    out << path.string() << ": " << reading.size << " bytes, "
+        << (sizeOk ? "as a reel data file has" : "a reel data file has 41470") << "\n";
+    for (int icon = 1; icon <= kIconCount; ++icon) {
+        const auto& bytes = reading.icons.icon(icon);
+        std::set<uint8_t> colours(const_cast<PixelGrid&>(bytes).bytes().begin(),
+                                  const_cast<PixelGrid&>(bytes).bytes().end());
+        std::string description = reading.icons.descriptionTexts[icon - 1].str();
+        description.erase(description.find_last_not_of(' ') + 1);
+        out << (icon < 10 ? " " : "") << icon << "  " << colours.size()
+            << (colours.size() == 1 ? " colour   " : " colours  ") << cp437ToUtf8(description)
+            << "\n";
+    }
+    out << "closing mark: " << (reading.trailerOk ? "right" : "missing or wrong") << "\n";
+    return sizeOk && reading.trailerOk ? 0 : 1;
+}
+
+int exportPngs(const Options& options, std::ostream& out) {
+    if (options.files.size() != 2) throw UsageError{"export takes a reel data file and a folder"};
+    const fs::path reel = options.files[0], folder = options.files[1];
+    IconSet icons = loadReel(reel);
+    std::string name = reel.stem().string();
+    std::vector<NamedFile> files = reelSetPngs(icons, editorPalette(), name, options.scale);
+    std::string list;
+    for (const auto& description : icons.descriptionTexts) {
+        std::string text = description.str();
+        text.erase(text.find_last_not_of(' ') + 1);
+        list += cp437ToUtf8(text) + "\n";
+    }
+    files.push_back({name + ".txt", std::vector<uint8_t>(list.begin(), list.end())});
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!options.force) {
+        for (const NamedFile& file : files) {
+            if (fs::exists(fs::symlink_status(folder / file.name, error)))
+                throw Failure{(folder / file.name).string() + ": exists; --force replaces it"};
+        }
+    }
+    for (const NamedFile& file : files) {
+        if (file.bytes.empty())
+            throw Failure{(folder / file.name).string() + ": cannot be encoded"};
+        writeFile(folder / file.name, file.bytes, options.force);
+    }
+    out << "wrote " << files.size() << " files to " << folder.string() << "\n";
+    return 0;
+}
+
+PngImage readPng(const fs::path& path, int width, int height, const char* what) {
+    std::vector<uint8_t> bytes = readBytes(path);
+    PngDecoding decoded = decodePng(bytes, kSheetWidth, kIconSize);
+    std::string size = std::to_string(decoded.width) + " x " + std::to_string(decoded.height);
+    std::string wanted =
+        std::string(what) + " must be " + std::to_string(width) + " x " + std::to_string(height);
+    if (decoded.error == "too large") throw Failure{path.string() + ": " + size + ", " + wanted};
+    if (!decoded.image) throw Failure{path.string() + ": " + decoded.error};
+    if (decoded.width != width || decoded.height != height)
+        throw Failure{path.string() + ": " + size + ", " + wanted};
+    return std::move(*decoded.image);
+}
+
+void tellInexact(int inexact, std::ostream& out) {
+    if (inexact == 0) return;
+    out << inexact << (inexact == 1 ? " pixel was" : " pixels were")
+        << " not matched exactly; each took the nearest of colours 0..223 by OKLab distance\n";
+}
+
+int importPngs(const Options& options, std::ostream& out) {
+    if (options.files.size() < 2) throw UsageError{"import takes a reel data file and PNGs"};
+    const fs::path reel = options.files[0];
+    std::vector<fs::path> pngs(options.files.begin() + 1, options.files.end());
+    Palette8 palette = editorPalette();
+    NearestColour matcher(palette);
+    int inexact = 0;
+    auto take = [&](IconSet& set, int number, const PngImage& image, int left) {
+        bool sheet = image.width == kSheetWidth;
+        PngIcon icon = iconFromPng(image, left, palette, matcher,
+                                   sheet ? sheetDescriptionKeyword(number) : kDescriptionKeyword);
+        set.icon(number) = icon.pixels;
+        if (icon.description) set.description(number) = *icon.description;
+        inexact += icon.inexact;
+    };
+    if (options.icon) {
+        if (pngs.size() != 1) throw UsageError{"--icon takes one PNG"};
+        IconSet set = loadReel(reel);
+        take(set, *options.icon, readPng(pngs[0], kIconSize, kIconSize, "an icon"), 0);
+        writeFile(reel, encodeReelDataFile(set), true);
+    } else {
+        if (pngs.size() != 1 && pngs.size() != static_cast<size_t>(kIconCount))
+            throw UsageError{"import takes ten icon PNGs or one sheet"};
+        IconSet set = emptySet();
+        if (pngs.size() == 1) {
+            PngImage sheet = readPng(pngs[0], kSheetWidth, kIconSize, "a sheet");
+            for (int icon = 1; icon <= kIconCount; ++icon)
+                take(set, icon, sheet, (icon - 1) * kIconSize);
+        } else {
+            for (int icon = 1; icon <= kIconCount; ++icon)
+                take(set, icon,
+                     readPng(pngs[static_cast<size_t>(icon - 1)], kIconSize, kIconSize, "an icon"),
+                     0);
+        }
+        writeFile(reel, encodeReelDataFile(set), options.force);
+    }
+    tellInexact(inexact, out);
+    return 0;
+}
+
+// The PCX picture as the editor imports it: decoded into the preview of an editor that runs on
+// no screen, then read back.
+PixelGrid pcxIcon(const fs::path& path) {
+    ScriptedMachine machine;
+    Editor ed(machine);
+    ed.gfx.openGraphics(DriverFile{});
+    ByteFile file;
+    if (!file.open(path)) throw Failure{path.string() + ": cannot be opened"};
+    try {
+        if (std::optional<std::string_view> refused = decodePcxFile(ed, file)) {
+            throw Failure{path.string() + (*refused == "Bad file !"
+                                               ? ": not a PCX picture of one plane of 8 bits"
+                                               : ": not 64 x 64 pixels")};
+        }
+    } catch (const IoError& error) {
+        throw Failure{path.string() + ": " + error.what()};
+    }
+    PixelGrid icon;
+    const Rect& preview = layout::kPreview;
+    for (int y = 1; y <= kIconSize; ++y) {
+        for (int x = 1; x <= kIconSize; ++x)
+            icon.at(x, y) = ed.gfx.readPixel(preview.x1 + x - 1, preview.y1 + y - 1);
+    }
+    return icon;
+}
+
+int convert(const Options& options, std::ostream& err) {
+    if (options.files.size() != 2) throw UsageError{"convert takes a file and a reel data file"};
+    const fs::path from = options.files[0], reel = options.files[1];
+    std::string kind = lowerExtension(from);
+    if (kind == ".zvk") {
+        if (options.icon) throw UsageError{"a ZVK file makes a whole set: no --icon"};
+        std::vector<uint8_t> bytes = readBytes(from);
+        TextReader file;
+        file.openMemory(bytes);
+        ZvkContents contents;
+        if (!readZvkFile(file, contents)) throw Failure{from.string() + ": not a ZVK reel file"};
+        if (!contents.trailerOk) err << from.string() << ": its closing mark is missing\n";
+        IconSet set = emptySet();
+        placeZvkIcons(contents, kZvkIconOrderValues, set);
+        writeFile(reel, encodeReelDataFile(set), options.force);
+        return 0;
+    }
+    if (kind == ".pcx") {
+        if (!options.icon)
+            throw UsageError{"a PCX picture makes one icon: say which with --icon N"};
+        std::error_code error;
+        IconSet set = fs::exists(reel, error) ? loadReel(reel) : emptySet();
+        set.icon(*options.icon) = pcxIcon(from);
+        writeFile(reel, encodeReelDataFile(set), true);
+        return 0;
+    }
+    throw UsageError{"convert takes a .zvk or a .pcx file"};
+}
+
+}  // namespace
+
+int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    try {
+        if (arguments.empty()) throw UsageError{"a command is missing"};
+        Options options = parse(arguments);
+        const std::string& command = arguments[0];
+        if (command == "info") return info(options, out);
+        if (command == "export") return exportPngs(options, out);
+        if (command == "import") return importPngs(options, out);
+        if (command == "convert") return convert(options, err);
+        throw UsageError{"unknown command " + command};
+    } catch (const UsageError& usage) {
+        err << "vldreel: " << usage.line << "\n" << kUsage;
+        return 2;
+    } catch (const Failure& failure) {
+        err << failure.line << "\n";
+        return 1;
+    }
+}
+
+}  // namespace vld

@@ -1,0 +1,234 @@
+#include "reeltool/reel_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "editor/files/png_image.h"
+#include "editor/files/reel_data_file.h"
+#include "editor/files/reel_png.h"
+#include "editor/files/text_reader.h"
+#include "editor/screen/screen_picture.h"
+#include "tests/test_support.h"
+
+namespace vld {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int code = 0;
+    std::string out, err;
+};
+
+ToolRun vldreel(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    int code = runReelTool(arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+Palette8 editorColours() {
+    std::vector<uint8_t> picture = test::readFile(test::dataDirectory() / "vld.002");
+    return shownColours(pictureDac(std::span<const uint8_t, 768>(picture.end() - 768, 768)));
+}
+
+// ImageMagick's "rgb(r,g,b)" of a palette entry.
+std::string magickColour(const Rgb8& c) {
+    return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
+           std::to_string(c.blue) + ")";
+}
+
+bool haveImageMagick() {
+    return std::system("command -v convert >/dev/null 2>&1") == 0;
+}
+
+class ReelToolTest : public ::testing::Test {
+  protected:
+    test::TemporaryDirectory directory;
+    std::vector<std::string> iconFiles(const std::string& folder, const std::string& name) {
+        std::vector<std::string> files;
+        for (int icon = 1; icon <= kIconCount; ++icon)
+            files.push_back(folder + "/" + name + (icon < 10 ? "-0" : "-") + std::to_string(icon) +
+                            ".png");
+        return files;
+    }
+    void expectRoundTrip(const std::string& name) {
+        ASSERT_EQ(vldreel({"export", name + ".rdf", "out"}).code, 0);
+        std::vector<std::string> import = {"import", "back.rdf"};
+        for (const std::string& file : iconFiles("out", name)) import.push_back(file);
+        ToolRun imported = vldreel(import);
+        EXPECT_EQ(imported.code, 0) << imported.err;
+        EXPECT_EQ(imported.out, "") << "every pixel kept its index";
+        EXPECT_EQ(test::readFile("back.rdf"), test::readFile(name + ".rdf"));
+        EXPECT_EQ(vldreel({"import", "sheet.rdf", "out/" + name + "-sheet.png"}).code, 0);
+        EXPECT_EQ(test::readFile("sheet.rdf"), test::readFile(name + ".rdf"));
+        fs::remove_all("out");
+        fs::remove("back.rdf");
+        fs::remove("sheet.rdf");
+    }
+};
+
+TEST_F(ReelToolTest, ExportThenImportGivesTheSameBytes) {
+    fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "fruits.rdf");
+    expectRoundTrip("fruits");
+
+    IconSet every;  // all 224 offered colours and the reserved ones above, with descriptions
+    for (int icon = 1; icon <= kIconCount; ++icon) {
+        for (int y = 1; y <= kIconSize; ++y) {
+            for (int x = 1; x <= kIconSize; ++x)
+                every.icon(icon).at(x, y) = static_cast<uint8_t>((x + 64 * y + 7 * icon) % 256);
+        }
+        every.description(icon) = "Icon \x9b" + std::to_string(icon) + " of ten";
+    }
+    test::writeFile("every.rdf", encodeReelDataFile(every));
+    expectRoundTrip("every");
+}
+
+TEST_F(ReelToolTest, ExportWritesTheNamedFilesScaledAndReplacesOnlyWithForce) {
+    fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "fruits.rdf");
+    ASSERT_EQ(vldreel({"export", "fruits.rdf", "out", "--scale", "3"}).code, 0);
+    std::vector<uint8_t> bytes = test::readFile("out/fruits-04.png");
+    PngDecoding icon = decodePng(bytes, 1000, 1000);
+    ASSERT_TRUE(icon.image);
+    EXPECT_EQ(icon.width, 192);
+    EXPECT_TRUE(icon.image->indexed);
+    ASSERT_EQ(icon.image->texts.size(), 1u);
+    EXPECT_EQ(icon.image->texts[0].keyword, "Description");
+    EXPECT_EQ(icon.image->texts[0].text, "BAR");
+    bytes = test::readFile("out/fruits-sheet.png");
+    EXPECT_EQ(decodePng(bytes, 2000, 200).width, 1920);
+    std::vector<uint8_t> list = test::readFile("out/fruits.txt");
+    EXPECT_EQ(std::string(list.begin(), list.begin() + 27), "Cherries - pay on any line\n");
+
+    ToolRun again = vldreel({"export", "fruits.rdf", "out"});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_EQ(again.err, "out/fruits-01.png: exists; --force replaces it\n");
+    EXPECT_EQ(vldreel({"export", "fruits.rdf", "out", "--force"}).code, 0);
+    EXPECT_EQ(decodePng(test::readFile("out/fruits-04.png"), 1000, 1000).width, 64);
+}
+
+TEST_F(ReelToolTest, PicturesOfEveryKindImportToTheNearestColours) {
+    if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick is not installed";
+    Palette8 palette = editorColours();
+    const Rgb8 exact = palette[40];
+    Rgb8 near = exact;
+    near.red = static_cast<uint8_t>(near.red ^ 1);  // one step off: not an exact match
+    std::string left = magickColour(exact), right = magickColour(near);
+    std::string halves = "-size 32x64 xc:'" + left + "' -size 32x64 xc:'" + right + "' +append ";
+    struct Kind {
+        const char* name;
+        std::string make;  // ImageMagick arguments before the output file
+        uint8_t rightColour;
+        int inexact;
+    };
+    const Kind kinds[] = {
+        {"rgb", halves + "-type TrueColor PNG24:", 40, 2048},
+        {"rgba", halves + "-alpha set -region 32x64+32+0 -alpha transparent +region PNG32:",
+         kBackgroundColour, 0},
+        {"grey", "-size 64x64 xc:white -type Grayscale PNG8:", 15, 0},
+        {"deep", halves + "-depth 16 PNG48:", 40, 2048},
+        {"palette", halves + "-type Palette PNG8:", 40, 2048},
+        {"interlaced", halves + "-interlace PNG -type TrueColor PNG24:", 40, 2048},
+    };
+    fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "set.rdf");
+    for (const Kind& kind : kinds) {
+        std::string file = std::string(kind.name) + ".png";
+        ASSERT_EQ(std::system(("convert " + kind.make + file + " 2>/dev/null").c_str()), 0)
+            << kind.name;
+        ToolRun run = vldreel({"import", "set.rdf", "--icon", "3", file});
+        ASSERT_EQ(run.code, 0) << kind.name << ": " << run.err;
+        TextReader reader;
+        IconSet set;
+        bool trailer = false;
+        ASSERT_TRUE(reader.open("set.rdf") && readReelDataFile(reader, set, trailer));
+        bool grey = std::string(kind.name) == "grey";
+        EXPECT_EQ(set.icon(3).at(1, 1), grey ? 15 : 40) << kind.name;
+        EXPECT_EQ(set.icon(3).at(64, 64), kind.rightColour) << kind.name;
+        // ImageMagick may dither a pixel or two of the off colour: the count is told, not fixed.
+        if (kind.inexact > 0) {
+            int told = std::atoi(run.out.c_str());
+            EXPECT_GT(told, kind.inexact - 8) << kind.name << ": " << run.out;
+            EXPECT_LE(told, kind.inexact) << kind.name;
+            EXPECT_NE(run.out.find("not matched exactly"), std::string::npos);
+        } else {
+            EXPECT_EQ(run.out, "") << kind.name;
+        }
+        EXPECT_EQ(set.description(3).str().substr(0, 11), "Golden bell") << "no text: kept";
+    }
+}
+
+TEST_F(ReelToolTest, BrokenPicturesGiveTheirLineAndWriteNothing) {
+    fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "fruits.rdf");
+    ASSERT_EQ(vldreel({"export", "fruits.rdf", "out"}).code, 0);
+    std::vector<uint8_t> good = test::readFile("out/fruits-01.png");
+
+    std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    std::vector<uint8_t> damaged = good;
+    damaged[damaged.size() - 13] ^= 0x55;  // the image data chunk's checksum, before IEND
+    std::vector<uint8_t> huge = good;      // a header of 100000 x 100000, its checksum put right
+    for (int at : {16, 20}) {
+        huge[at] = 0, huge[at + 1] = 1, huge[at + 2] = 0x86, huge[at + 3] = 0xA0;
+    }
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= huge[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"truncated.png", truncated, "truncated.png: cut short\n"},
+        {"damaged.png", damaged, "damaged.png: a damaged chunk (checksum)\n"},
+        {"text.png", {'h', 'e', 'l', 'l', 'o'}, "text.png: not a PNG\n"},
+        {"huge.png", huge, "huge.png: 100000 x 100000, an icon must be 64 x 64\n"},
+        {"sheet.png", test::readFile("out/fruits-sheet.png"),
+         "sheet.png: 640 x 64, an icon must be 64 x 64\n"},
+    };
+    for (const Case& c : cases) {
+        test::writeFile(c.name, c.bytes);
+        ToolRun run = vldreel({"import", "new.rdf", "--icon", "1", c.name});
+        EXPECT_EQ(run.code, 1) << c.name;
+        std::vector<std::string> ten(10, c.name);
+        ten.insert(ten.begin(), {"import", "new.rdf"});
+        ToolRun whole = vldreel(ten);
+        EXPECT_EQ(whole.code, 1) << c.name;
+        EXPECT_EQ(whole.err, c.line);
+        EXPECT_FALSE(fs::exists("new.rdf"));
+    }
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file was left";
+}
+
+TEST_F(ReelToolTest, InfoAndConvertUseTheEditorsRules) {
+    fs::path samples = test::dataDirectory() / "samples";
+    ToolRun info = vldreel({"info", (samples / "fruits.rdf").string()});
+    EXPECT_EQ(info.code, 0);
+    EXPECT_NE(info.out.find(" 4  5 colours  BAR\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("closing mark: right"), std::string::npos);
+    std::vector<uint8_t> cut = test::readFile(samples / "fruits.rdf");
+    cut.resize(cut.size() - 6);
+    test::writeFile("cut.rdf", cut);
+    ToolRun cutInfo = vldreel({"info", "cut.rdf"});
+    EXPECT_EQ(cutInfo.code, 1);
+    EXPECT_NE(cutInfo.out.find("41464 bytes, a reel data file has 41470"), std::string::npos);
+
+    EXPECT_EQ(vldreel({"convert", (samples / "fruits.zvk").string(), "zvk.rdf"}).code, 0);
+    EXPECT_EQ(test::readFile("zvk.rdf").size(), kReelFileSize);
+    EXPECT_EQ(
+        vldreel({"convert", (samples / "horshoe.pcx").string(), "zvk.rdf", "--icon", "2"}).code, 0);
+    EXPECT_EQ(vldreel({"convert", (samples / "fruits.zvk").string(), "zvk.rdf"}).code, 1)
+        << "a whole set replaces a file only with --force";
+    EXPECT_EQ(vldreel({"convert", "zvk.rdf", "x.rdf"}).code, 2);
+    EXPECT_EQ(vldreel({"export", "zvk.rdf", "out", "--scale", "17"}).code, 2);
+    EXPECT_EQ(vldreel({"frobnicate"}).code, 2);
+}
+
+}  // namespace
+}  // namespace vld
