@@ -9,11 +9,14 @@
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/files/reel_data_file.h"
+#include "editor/files/reel_png.h"
 #include "editor/files/safe_write.h"
 #include "editor/files/text_reader.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/tools/flood_fill.h"
+#include "platform/data_files.h"
 #include "platform/scripted_machine.h"
+#include "reeltool/png_icons.h"
 #include "scroller/emulated_vga.h"
 #include "scroller/mode_x.h"
 
@@ -116,6 +119,39 @@ void BM_ScrollerFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollerFrame)->Unit(benchmark::kMillisecond);
+
+// The shipped sample set, for the PNG benchmarks.
+IconSet sampleSet() {
+    TextReader file;
+    IconSet icons;
+    bool trailerOk = false;
+    if (auto path = findDataFile("samples/fruits.rdf"))
+        file.open(*path) && readReelDataFile(file, icons, trailerOk);
+    return icons;
+}
+
+void BM_ExportSetAsPngs(benchmark::State& state) {
+    IconSet icons = sampleSet();
+    Palette8 palette = shownColours(DacTable{});
+    for (auto _ : state) benchmark::DoNotOptimize(reelSetPngs(icons, palette, "fruits", 1));
+}
+BENCHMARK(BM_ExportSetAsPngs)->Unit(benchmark::kMillisecond);
+
+void BM_ImportSetFromPngs(benchmark::State& state) {
+    Palette8 palette = shownColours(DacTable{});
+    std::vector<NamedFile> files = reelSetPngs(sampleSet(), palette, "fruits", 1);
+    for (auto _ : state) {
+        NearestColour matcher(palette);
+        IconSet icons;
+        for (int icon = 1; icon <= kIconCount; ++icon) {
+            PngDecoding decoded = decodePng(files[static_cast<size_t>(icon - 1)].bytes, 64, 64);
+            icons.icon(icon) =
+                iconFromPng(*decoded.image, 0, palette, matcher, "Description").pixels;
+        }
+        benchmark::DoNotOptimize(icons);
+    }
+}
+BENCHMARK(BM_ImportSetFromPngs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vld

@@ -94,6 +94,8 @@ class Machine {
     virtual void setPrinterDevice(std::string_view path) = 0;
     // True once after the user asked to close the program (window closed, interrupt).
     virtual bool takeQuitRequest() = 0;
+    // The window's title (once it is open).
+    virtual void setTitle(std::string_view title) = 0;
     // Shows a message where a desktop user sees it (a message box) and waits for it to be
     // read; nothing where there is no display.
     virtual void showNotice(std::string_view text) = 0;

@@ -121,6 +121,7 @@ class ScriptedMachine : public Machine {
     void setPrinterDevice(std::string_view path) override { printerDevice = path; }
     bool takeQuitRequest() override { return std::exchange(quitRequest, false); }
     void showNotice(std::string_view text) override { notices.emplace_back(text); }
+    void setTitle(std::string_view text) override { title = text; }
 
     // What the machine is like, set by a test before the run.
     bool mouseAnswers = true;
@@ -139,6 +140,7 @@ class ScriptedMachine : public Machine {
     std::vector<std::string> printJobs;  // the jobs the printer took
     bool printerAccepts = true;
     std::vector<std::string> notices;
+    std::string title;
     std::string printerDevice;
 
   private:

@@ -115,6 +115,7 @@ void SdlMachine::closeDisplay() {
     shadow_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    title_.clear();
     aWindowIsOpen.store(false);
 }
 
@@ -396,6 +397,12 @@ uint8_t SdlMachine::readKey() {
     uint8_t key = keys_.front();
     keys_.pop_front();
     return key;
+}
+
+void SdlMachine::setTitle(std::string_view title) {
+    if (!window_ || title == title_) return;
+    title_ = title;
+    SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void SdlMachine::showNotice(std::string_view text) {

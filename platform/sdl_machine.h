@@ -61,6 +61,7 @@ class SdlMachine : public Machine {
     void setPrinterDevice(std::string_view path) override { spooler_.setDevice(path); }
     bool takeQuitRequest() override;
     void showNotice(std::string_view text) override;
+    void setTitle(std::string_view title) override;
 
     // Asks the program to close, as the window's close button does; safe from a signal handler.
     static void requestQuit();
@@ -87,6 +88,7 @@ class SdlMachine : public Machine {
     uint64_t nextFrameUs() const;
 
     Options options_;
+    std::string title_;  // as the window shows it
     TerminalConsole console_;
     PrintSpooler spooler_;
     std::unique_ptr<SdlSpeaker> speaker_;

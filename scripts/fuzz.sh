@@ -24,10 +24,11 @@ seed gra "$data/qmzscrol.gra"
 seed screen_picture "$data/vld.001" "$data/vld.002"
 seed exit_screen "$data/QJ.008"
 seed driver_file "$data/VISTERA.002"
+seed png "$data/veldamor.png"
 mkdir -p "$build/corpus/settings"
 printf 'ZVKDIR=reels/\r\nPCXDIR=pics/\nSPRAY=$1F\nMUSIC=Y\nPRINTER=/dev/null\n' >"$build/corpus/settings/vld.ini"
 
-for target in reel_file zvk pcx gra screen_picture settings exit_screen driver_file; do
+for target in reel_file zvk pcx gra screen_picture settings exit_screen driver_file png; do
   echo "== fuzzing $target for $seconds s"
   mkdir -p "$build/findings/$target"
   "$build/${target}_fuzz" "$build/corpus/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \

@@ -96,7 +96,11 @@ void loadReelFile(Editor& ed) {
     if (!ed.state.saved) warnNotSaved(ed);
     std::optional<std::string> name = askFileName(ed, 15, "Load:");
     if (!name) return;
-    std::optional<std::filesystem::path> path = findFile("", *name, ".rdf");
+    loadReelSet(ed, findFile("", *name, ".rdf"), *name);
+}
+
+void loadReelSet(Editor& ed, const std::optional<std::filesystem::path>& path,
+                 const std::string& name) {
     TextReader file;
     IconSet loaded = ed.icons;  // labels stay as they are
     bool trailerOk = false;
@@ -114,7 +118,7 @@ void loadReelFile(Editor& ed) {
     if (!trailerOk) showMessage(ed, false, 12, "EOF bad.");
     showMessage(ed, false, 8, "Ok.");
     ed.icons = loaded;
-    ed.state.fileName = *name;
+    ed.state.fileName = name;
     ed.state.undoAvailable = false;
     ed.state.saved = true;
     ed.state.currentIcon = 1;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,5 +33,9 @@ bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk);
 // The Save and Load buttons: a name at the prompt, NAME.rdf in the current directory.
 void saveReelFile(Editor& ed);
 void loadReelFile(Editor& ed);
+// Loads a reel data file as Load does, its messages in the panel: the set, the file name (the
+// name without folder and extension) and the state; "Open error!" when it cannot be read.
+void loadReelSet(Editor& ed, const std::optional<std::filesystem::path>& path,
+                 const std::string& name);
 
 }  // namespace vld

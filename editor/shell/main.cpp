@@ -30,15 +30,17 @@ int main(int argc, char** argv) {
     std::string first = argc > 1 ? argv[1] : "";
     if (first == "--help" || first == "-h") {
         std::printf(
-            "Usage: vldedit [/O]\n"
+            "Usage: vldedit [/O] [REEL.rdf]\n"
             "The VELDAMOR reel symbol editor: ten 64 x 64 icons in 256 colours, drawn with the "
             "mouse.\n\n"
             "  /O         go on even when the graphics driver file cannot be used\n"
+            "  REEL.rdf   a reel data file to open, as Load opens it\n"
             "  --help     show this text\n"
             "  --version  show the version\n\n"
             "Keys on the editor screen:\n"
             "  Ctrl+S Save   Ctrl+O Load   Ctrl+Z Undo   Ctrl+Q Quit\n"
             "  1..7 the drawing tools   Page Up / Page Down the previous / next icon\n"
+            "  Ctrl+E the set as PNGs (NAME-sheet.png, NAME-01..10.png)\n"
             "  F1 the shortcuts in the message panel   Alt+Enter window or full screen\n\n"
             "Settings come from the first vld.ini found: the current folder, then\n"
             "~/.config/veldamor (or $XDG_CONFIG_HOME/veldamor), then the installed default.\n"

@@ -1,5 +1,7 @@
 #include "editor/shell/main_loop.h"
 
+#include <string>
+
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
 #include "editor/screen/input_waits.h"
@@ -12,8 +14,21 @@ namespace vld {
 
 using namespace layout;
 
+namespace {
+
+// "VELDAMOR - fruits *": the reel file's name, and a mark while changes are unsaved.
+void showTitle(Editor& ed) {
+    std::string title = "VELDAMOR";
+    if (!(ed.state.fileName == "<none>")) title += " - " + ed.state.fileName.str();
+    if (!ed.state.saved) title += " *";
+    ed.machine.setTitle(title);
+}
+
+}  // namespace
+
 void runMainLoop(Editor& ed) {
     while (ed.state.currentTool != ToolCode::Quit) {
+        showTitle(ed);
         pollMouse(ed);
         if (ed.machine.takeQuitRequest()) {
             confirmQuit(ed);

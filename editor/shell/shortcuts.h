@@ -8,7 +8,8 @@ struct Editor;
 
 // Keys of the editor screen: each runs what its button runs, animation and messages included.
 //   Ctrl+S Save   Ctrl+O Load   Ctrl+Z Undo   Ctrl+Q Quit   1..7 the drawing tools
-//   Page Up / Page Down the previous / next icon   F1 this list in the message panel
+//   Page Up / Page Down the previous / next icon   Ctrl+E the set as PNGs
+//   F1 this list in the message panel
 // Takes the keys waiting in the main loop; a key that is no shortcut is dropped, as every
 // prompt would drop it first.
 void runShortcutKeys(Editor& ed);

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "editor/core/editor.h"
 #include "editor/document/document.h"
@@ -24,6 +27,22 @@ namespace {
 // "/O" (or "/o") as the first parameter starts the editor even when graphics fail.
 bool graphicsFailureAllowed(const Editor& ed) {
     return !ed.arguments.empty() && (ed.arguments[0] == "/O" || ed.arguments[0] == "/o");
+}
+
+// A reel data file named on the command line, after "/O" when that comes first.
+std::optional<std::filesystem::path> reelFileArgument(const Editor& ed) {
+    size_t at = graphicsFailureAllowed(ed) ? 1 : 0;
+    if (at >= ed.arguments.size()) return std::nullopt;
+    return std::filesystem::path(ed.arguments[at]);
+}
+
+// The set named on the command line, loaded as Load loads it once the editor screen is up.
+void openNamedReelFile(Editor& ed) {
+    std::optional<std::filesystem::path> named = reelFileArgument(ed);
+    if (!named) return;
+    std::error_code error;
+    bool readable = std::filesystem::is_regular_file(*named, error);
+    loadReelSet(ed, readable ? named : std::nullopt, named->stem().string());
 }
 
 void showBanner(Editor& ed) {
@@ -105,6 +124,7 @@ void runStartSequence(Editor& ed) {
     showTitleScreen(ed);
     if (runTitleLoop(ed)) {
         buildEditorScreen(ed);
+        openNamedReelFile(ed);
         runMainLoop(ed);
         hidePointer(ed);
         ed.gfx.clearScreen();

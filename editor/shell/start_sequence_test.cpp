@@ -118,6 +118,32 @@ TEST_F(StartSequenceTest, TheCountdownHidesTheKeysTypedMeanwhile) {
     EXPECT_TRUE(watched.textConsole.echo) << "echo is back at the end";
 }
 
+TEST_F(StartSequenceTest, AReelFileNamedOnTheCommandLineIsLoadedAndNamedInTheTitle) {
+    fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "fruits.rdf");
+    struct Case {
+        std::vector<std::string> arguments;
+        bool loads;
+    };
+    for (const Case& c : {Case{{"fruits.rdf"}, true}, Case{{"/O", "fruits.rdf"}, true},
+                          Case{{"missing.rdf"}, false}}) {
+        machine = ScriptedMachine{};
+        machine.idle();
+        clickOn(layout::kTitleStartButton);
+        machine.click(7 * 5, 7 * 6);  // a pixel drawn after the load
+        Editor ed(machine, c.arguments);
+        try {
+            runEditor(ed);
+        } catch (const ScriptEnded&) {
+        }
+        std::string name = c.loads ? "fruits" : "missing";
+        EXPECT_EQ(test::panelLine(ed, c.loads ? 2 : 1).text, c.loads ? "Ok." : "Open error!")
+            << name;
+        EXPECT_EQ(ed.icons.description(1).str().substr(0, 8), c.loads ? "Cherries" : "");
+        EXPECT_EQ(ed.state.fileName.str(), c.loads ? "fruits" : "<none>");
+        EXPECT_EQ(machine.title, c.loads ? "VELDAMOR - fruits *" : "VELDAMOR *");
+    }
+}
+
 TEST_F(StartSequenceTest, EscWaitingWinsOverTheStartButton) {
     // The press is read first; the key already typed is read with it.
     machine.moveTo(250, 360).press(kLeftButton).type(kEscape);

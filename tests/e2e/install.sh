@@ -6,7 +6,8 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/vldedit bin/scroller share/veldamor/vld.001 share/veldamor/VISTERA.002 share/veldamor/qmzscrol.gra \
+for file in bin/vldedit bin/scroller bin/vldreel share/man/man1/vldreel.1 \
+            share/mime/packages/veldamor-reel.xml share/veldamor/vld.001 share/veldamor/VISTERA.002 share/veldamor/qmzscrol.gra \
             share/veldamor/samples/fruits.rdf share/applications/vldedit.desktop share/man/man1/vldedit.1 \
             share/icons/hicolor/64x64/apps/veldamor.png; do
   [ -e "$prefix/$file" ] || { echo "FAIL: $file not installed"; exit 1; }

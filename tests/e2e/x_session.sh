@@ -58,10 +58,11 @@ click_at() {
 click_cell() { click_at "$((7 * $1))" "$((7 * $2))" "${3:-1}"; }
 expect_cell() { expect_pixel "$1" "$((7 * $2))" "$((7 * $3))" "$4"; }
 
-# Starts the editor in the work directory and waits until its editor screen is up.
+# Starts the editor in the work directory and waits until its editor screen is up:
+# start_editor VLDEDIT [ARGUMENTS...]
 start_editor() {
   cd "$workdir"
-  "$1" >"$artifacts/console.txt" 2>&1 </dev/null &
+  "$@" >"$artifacts/console.txt" 2>&1 </dev/null &
   app_pid=$!
   wait_for_window VELDAMOR
   sleep 5.5        # banner and fade
