@@ -223,6 +223,10 @@ struct DescriptionCase {
     std::string keys;
     std::string description;
 };
+// Printed by its name, so that test names stay readable and the same from build to build.
+void PrintTo(const DescriptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DescriptionTest : public EditingTest,
                         public ::testing::WithParamInterface<DescriptionCase> {};

@@ -221,6 +221,10 @@ struct PromptCase {
     std::string keys;
     std::string typed;
 };
+// Printed by its name, so that test names stay readable and the same from build to build.
+void PrintTo(const PromptCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PromptTest : public FilesTest, public ::testing::WithParamInterface<PromptCase> {};
 

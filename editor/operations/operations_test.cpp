@@ -55,6 +55,10 @@ struct MoveCase {
     uint8_t buttons;
     int x, y;  // where the pixel from (1,1) ends
 };
+// Printed by its name, so that test names stay readable and the same from build to build.
+void PrintTo(const MoveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class OnePixelTest : public OperationsTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -212,6 +216,10 @@ struct LineCase {
     uint8_t buttons;
     std::vector<std::string> before, after;
 };
+// Printed by its name, so that test names stay readable and the same from build to build.
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LinesTest : public OperationsTest, public ::testing::WithParamInterface<LineCase> {};
 

@@ -127,6 +127,10 @@ struct ShortcutCase {
     std::function<void(test::ScreenTest&, Editor&)> check;
     std::string atThePrompt = "";  // typed once the command asks
 };
+// Printed by its name, so that test names stay readable and the same from build to build.
+void PrintTo(const ShortcutCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ShortcutTest : public test::ScreenTest, public ::testing::WithParamInterface<ShortcutCase> {
   protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "tests/test_support.h"
 
 namespace vld {
@@ -13,9 +15,17 @@ struct SettingsCase {
     bool music;
     const char* pcxDirectory;
 };
-
 void PrintTo(const SettingsCase& c, std::ostream* out) {
-    *out << '"' << c.file << '"';
+    *out << ::testing::PrintToString(std::string(c.file));
+}
+
+// The file's letters and digits and the case's number: readable, and the same in every build.
+std::string caseName(const ::testing::TestParamInfo<SettingsCase>& info) {
+    std::string name;
+    for (const char* at = info.param.file; *at; ++at) {
+        if (std::isalnum(static_cast<unsigned char>(*at))) name.push_back(*at);
+    }
+    return name + "_" + std::to_string(info.index);
 }
 
 class SettingsTest : public ::testing::TestWithParam<SettingsCase> {};
@@ -48,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"PCXDIR=\n", 10, false, ""},
         SettingsCase{"PCXDIR=pics/\n", 10, false, "pics/"},
         SettingsCase{" PCXDIR=pics/\n", 10, false, ""},
-        SettingsCase{"\x1aSPRAY=3\n", 10, false, ""}));
+        SettingsCase{"\x1aSPRAY=3\n", 10, false, ""}),
+    caseName);
 
 TEST(SettingsFileTest, LongLineIsCutAt255Characters) {
     test::TemporaryDirectory directory;

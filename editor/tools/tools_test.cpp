@@ -77,6 +77,10 @@ struct TwoPointCase {
     int x1, y1, x2, y2;
     int painted;
 };
+// Printed by its name, so that test names stay readable and the same from build to build.
+void PrintTo(const TwoPointCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TwoPointTest : public ToolTest, public ::testing::WithParamInterface<TwoPointCase> {};
 
@@ -175,9 +179,14 @@ TEST_F(ToolTest, AWholeIsAFilledDisc) {
 }
 
 struct RadiusCase {
+    const char* name;
     const char* keys;
     int radius;
 };
+// Printed by its name, so that test names stay readable and the same from build to build.
+void PrintTo(const RadiusCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RadiusTest : public ToolTest, public ::testing::WithParamInterface<RadiusCase> {};
 
@@ -201,11 +210,15 @@ TEST_P(RadiusTest, ReadsAtMostTwoDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RadiusTest,
-                         ::testing::Values(RadiusCase{"123\r", 12}, RadiusCase{"7\b5\r", 5},
-                                           RadiusCase{"\r", 99}, RadiusCase{"99\r", 99},
-                                           RadiusCase{"x\x1b"
+                         ::testing::Values(RadiusCase{"ThreeDigits", "123\r", 12},
+                                           RadiusCase{"Backspace", "7\b5\r", 5},
+                                           RadiusCase{"EnterAlone", "\r", 99},
+                                           RadiusCase{"NinetyNine", "99\r", 99},
+                                           RadiusCase{"OtherKeysIgnored",
+                                                      "x\x1b"
                                                       "3\r",
-                                                      3}));
+                                                      3}),
+                         [](const auto& radius) { return radius.param.name; });
 
 // --- fill ---------------------------------------------------------------------------------------
 
