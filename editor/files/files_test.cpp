@@ -450,6 +450,18 @@ TEST_F(PcxTest, OnlyOnePlaneOf8BitsIsTaken) {
     EXPECT_EQ(message(), "Bad file !");
 }
 
+TEST_F(PcxTest, ARunPastTheRowEndIsCutAndTheNextRowStartsAfresh) {
+    // 63 pixels of 9, then a run of ten 5s of which only one fits, then a 7 on row 2.
+    test::writeFile("cut.pcx", pcxFile(0, 0, 63, 63, {255, 9, 192 | 10, 5, 7}));
+    import("cut");
+    run();
+    const PixelGrid& icon = ed.icons.icon(1);
+    EXPECT_EQ(icon.at(63, 1), 9);
+    EXPECT_EQ(icon.at(64, 1), 5);
+    EXPECT_EQ(icon.at(1, 2), 7) << "the run does not continue onto row 2";
+    EXPECT_EQ(icon.at(2, 2), kBackgroundColour);
+}
+
 TEST_F(PcxTest, DataEndingEarlyLeavesTheRestBackground) {
     ed.icons.icon(1).fill(3);
     redrawBoard(ed);

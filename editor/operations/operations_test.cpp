@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
@@ -53,7 +55,8 @@ struct MoveCase {
     const char* name;
     Rect button;
     uint8_t buttons;
-    int x, y;  // where the pixel from (1,1) ends
+    int x, y;                  // where the pixel ends
+    int fromX = 1, fromY = 1;  // where it starts
 };
 // Printed by its name, so that test names stay readable and the same from build to build.
 void PrintTo(const MoveCase& c, std::ostream* out) {
@@ -63,27 +66,32 @@ void PrintTo(const MoveCase& c, std::ostream* out) {
 class OnePixelTest : public OperationsTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(OnePixelTest, MovesTheDarkPixelAndUndoBringsItBack) {
-    setIcon(onePixel(1, 1));
+    const MoveCase& c = GetParam();
+    setIcon(onePixel(c.fromX, c.fromY));
     ed.state.sprayDensity = 1;
-    click(GetParam().button, GetParam().buttons);
+    click(c.button, c.buttons);
     run();
-    EXPECT_EQ(icon(), onePixel(GetParam().x, GetParam().y));
+    EXPECT_EQ(icon(), onePixel(c.x, c.y));
     EXPECT_FALSE(ed.state.saved);
     undoAndKeep();
     run();
-    EXPECT_EQ(icon(), onePixel(1, 1));
+    EXPECT_EQ(icon(), onePixel(c.fromX, c.fromY));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, OnePixelTest,
-    ::testing::Values(MoveCase{"Rotate", layout::kRotateButton, kLeft, 64, 1},
-                      MoveCase{"FlipTopBottom", layout::kFlipTopBottomButton, kRight, 1, 64},
-                      MoveCase{"FlipLeftRight", layout::kFlipLeftRightButton, kBoth, 64, 1},
-                      MoveCase{"ShiftLeft", layout::kShiftLeftRightButton, kLeft, 64, 1},
-                      MoveCase{"ShiftRight", layout::kShiftLeftRightButton, kRight, 2, 1},
-                      MoveCase{"ShiftUp", layout::kShiftUpDownButton, kLeft, 1, 64},
-                      MoveCase{"ShiftDown", layout::kShiftUpDownButton, kRight, 1, 2},
-                      MoveCase{"SprayOfDensityOne", layout::kSprayButton, kLeft, 1, 1}),
+    ::testing::Values(
+        MoveCase{"Rotate", layout::kRotateButton, kLeft, 64, 1},
+        MoveCase{"FlipTopBottom", layout::kFlipTopBottomButton, kRight, 1, 64},
+        MoveCase{"FlipLeftRight", layout::kFlipLeftRightButton, kBoth, 64, 1},
+        MoveCase{"ShiftLeft", layout::kShiftLeftRightButton, kLeft, 64, 1},
+        MoveCase{"ShiftRight", layout::kShiftLeftRightButton, kRight, 2, 1},
+        MoveCase{"ShiftRightWraps", layout::kShiftLeftRightButton, kRight, 1, 7, 64, 7},
+        MoveCase{"ShiftLeftInside", layout::kShiftLeftRightButton, kLeft, 9, 7, 10, 7},
+        MoveCase{"ShiftDownWraps", layout::kShiftUpDownButton, kRight, 7, 1, 7, 64},
+        MoveCase{"ShiftUp", layout::kShiftUpDownButton, kLeft, 1, 64},
+        MoveCase{"ShiftDown", layout::kShiftUpDownButton, kRight, 1, 2},
+        MoveCase{"SprayOfDensityOne", layout::kSprayButton, kLeft, 1, 1}),
     [](const auto& move) { return move.param.name; });
 
 TEST_F(OperationsTest, SixtyFourShiftsAndFourTurnsGiveTheIconBack) {
@@ -524,13 +532,43 @@ TEST_F(ClipTest, ValuesOf224AndUpAreNotPasted) {
     PixelGrid source;
     source.fill(230);
     source.at(1, 1) = 5;
+    source.at(2, 1) = 223;
+    source.at(3, 1) = 224;
     setIcon(source);
-    copy(1, 1, 2, 1);
+    copy(1, 1, 4, 1);
     click(layout::kIconSwitchButton, kRight);
     paste(1, 1);
     run();
     EXPECT_EQ(icon().at(1, 1), 5);
-    EXPECT_EQ(icon().at(2, 1), kBackgroundColour);
+    EXPECT_EQ(icon().at(2, 1), 223) << "the last value pasted";
+    EXPECT_EQ(icon().at(3, 1), kBackgroundColour) << "the first left out";
+    EXPECT_EQ(icon().at(4, 1), kBackgroundColour);
+}
+
+TEST_F(ClipTest, TheSecondCornerIsWhereThePressIsLetGo) {
+    setIcon(pattern());
+    click(layout::kCopyButton);
+    clickCell(2, 2);
+    machine.moveTo(test::boardX(4), test::boardY(4))
+        .press(kLeft)
+        .moveTo(test::boardX(6), test::boardY(7));
+    machine.release();
+    click(layout::kNoButton);
+    run();
+    EXPECT_EQ(message(2), "Size=5x6");
+    EXPECT_EQ(ed.clipBuffer.at(5, 6), pattern().at(6, 7));
+}
+
+TEST_F(ClipTest, TransparentCellsLeaveThePanelUnderTheClipsPreview) {
+    PixelGrid source;
+    source.fill(kBackgroundColour);
+    source.at(2, 1) = 7;
+    setIcon(source);
+    copy(1, 1, 2, 1, kBackgroundColour, {1, 1});
+    run();
+    int row = 101 - 1 - 8 - 16;  // the clip's one row, a blank line and two messages above
+    EXPECT_EQ(ed.gfx.readPixel(layout::kClipPreviewX + 1, row), 0) << "transparent: panel black";
+    EXPECT_EQ(ed.gfx.readPixel(layout::kClipPreviewX + 2, row), 7);
 }
 
 TEST_F(ClipTest, APasteAfterANukeAndWithNothingCopied) {
@@ -586,6 +624,116 @@ TEST_F(ClipTest, ThePreviewRisesIntoThePanel) {
     EXPECT_EQ(ed.gfx.readPixel(514, top + 1), 9);
     EXPECT_EQ(ed.gfx.readPixel(514, top), kBackgroundColour);
 }
+
+// --- what every operation leaves behind ------------------------------------------------------
+
+// One operation, clicked through: whether it marks the set unsaved, whether it takes an undo
+// snapshot, its last message with its colour.
+class OutcomeTest;
+
+struct OutcomeCase {
+    const char* name;
+    std::function<void(OutcomeTest&)> clicks;
+    bool modifies;
+    bool snapshot;
+    const char* message;
+    int colour;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OutcomeTest : public ClipTest, public ::testing::WithParamInterface<OutcomeCase> {
+  public:
+    using ClipTest::click;
+    using ClipTest::clickCell;
+    using ClipTest::copy;
+    using ClipTest::paste;
+    ScriptedMachine& script() { return machine; }
+};
+
+TEST_P(OutcomeTest, LeavesTheStateAndMessageItShould) {
+    setIcon(pattern());
+    GetParam().clicks(*this);
+    run();
+    EXPECT_EQ(ed.state.saved, !GetParam().modifies);
+    EXPECT_EQ(ed.state.undoAvailable, GetParam().snapshot);
+    EXPECT_EQ(message(), GetParam().message);
+    EXPECT_EQ(test::panelLine(ed, 1).colour, GetParam().colour);
+    EXPECT_EQ(ed.state.shapeButton.str(), "--");
+}
+
+const Rect kFirstSwatch{578, 250, 582, 254};  // colour 0 on the first palette page
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, OutcomeTest,
+    ::testing::Values(OutcomeCase{"Zap",
+                                  [](OutcomeTest& on) {
+                                      on.click(layout::kZapButton);
+                                      on.click(kFirstSwatch);
+                                  },
+                                  true, true, "Zapped !", 12},
+                      OutcomeCase{"ColourSwap",
+                                  [](OutcomeTest& on) {
+                                      on.click(layout::kSwapColourButton);
+                                      on.clickCell(2, 1);
+                                      on.click(kFirstSwatch);
+                                  },
+                                  true, true, "OK.", 8},
+                      OutcomeCase{"SwapAColourWithItselfAborts",
+                                  [](OutcomeTest& on) {
+                                      on.click(layout::kSwapColourButton);
+                                      on.clickCell(2, 1);
+                                      on.clickCell(2, 1);
+                                  },
+                                  false, false, "Aborted.", 12},
+                      OutcomeCase{"Checker",
+                                  [](OutcomeTest& on) {
+                                      on.click(layout::kCheckerButton);
+                                      on.click(layout::kYesButton);
+                                  },
+                                  true, true, "OK.", 8},
+                      OutcomeCase{"InsertRow",
+                                  [](OutcomeTest& on) {
+                                      on.click(layout::kRowsButton);
+                                      on.click(layout::kYesButton);
+                                      on.clickCell(5, 5);
+                                  },
+                                  true, true, "OK.", 8},
+                      OutcomeCase{"DeleteColumn",
+                                  [](OutcomeTest& on) {
+                                      on.click(layout::kColumnsButton);
+                                      on.click(layout::kNoButton);
+                                      on.clickCell(5, 5);
+                                  },
+                                  true, true, "OK.", 8},
+                      OutcomeCase{"Copy", [](OutcomeTest& on) { on.copy(1, 1, 3, 3); }, false,
+                                  false, "Clip stored.", 12},
+                      OutcomeCase{"Paste",
+                                  [](OutcomeTest& on) {
+                                      on.copy(1, 1, 3, 3);
+                                      on.paste(10, 10);
+                                  },
+                                  true, true, "OK.", 8},
+                      OutcomeCase{"PasteOfAnEmptyClip",
+                                  [](OutcomeTest& on) { on.click(layout::kPasteButton); }, false,
+                                  false, "OK.", 8},
+                      OutcomeCase{"NukeAnsweredNo",
+                                  [](OutcomeTest& on) {
+                                      on.click(layout::kNukeButton);
+                                      on.click(layout::kNoButton);
+                                  },
+                                  false, false, "Aborted.", 12},
+                      OutcomeCase{"SwapIcons",
+                                  [](OutcomeTest& on) {
+                                      on.click(layout::kSwapIconsButton);
+                                      on.script().click(600, 190);
+                                      on.click(layout::kIconSwitchButton, kRightButton);
+                                      on.script().click(600, 190);
+                                  },
+                                  true, false, "OK.", 8}),
+    [](const auto& outcome) { return outcome.param.name; });
 
 }  // namespace
 }  // namespace vld

@@ -64,15 +64,62 @@ TEST_F(MessagePanelTest, ButtonClicksOnlyWithMusicOn) {
     EXPECT_EQ(tones[0].at_ms, start);
 }
 
-TEST_F(MessagePanelTest, TheWarbleFallsFrom500To350Hertz) {
+TEST_F(MessagePanelTest, TheWarbleFallsFrom500To350HertzIn30MsTonesAnd10MsPauses) {
     ed.state.musicOn = true;
     warnNotSaved(ed);
-    std::vector<int> heard;
-    for (const auto& tone : fixture.machine.tones) {
-        if (tone.tone_hz) heard.push_back(tone.tone_hz);
+    const auto& tones = fixture.machine.tones;
+    ASSERT_EQ(tones.size(), 8u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(tones[2 * i].tone_hz, 500 - 50 * static_cast<int>(i));
+        EXPECT_EQ(tones[2 * i + 1].tone_hz, 0);
+        EXPECT_EQ(tones[2 * i + 1].at_ms - tones[2 * i].at_ms, 30u) << "tone " << i;
+        if (i > 0) {
+            EXPECT_EQ(tones[2 * i].at_ms - tones[2 * i - 1].at_ms, 10u) << "pause " << i;
+        }
     }
-    EXPECT_EQ(heard, (std::vector<int>{500, 450, 400, 350}));
     EXPECT_EQ(test::panelLine(ed, 1).text, "Data not saved!");
+    EXPECT_EQ(test::panelLine(ed, 1).colour, 13);
+}
+
+// A machine that keeps the screen as it stands at every poll of the mouse.
+struct FrameKeeper : ScriptedMachine {
+    std::vector<Framebuffer::Pixels> atPolls;
+    MouseReading readMouse() override {
+        atPolls.push_back(screen().pixels);
+        return ScriptedMachine::readMouse();
+    }
+};
+
+TEST(PressedButtonTest, ShowsADarkOuterBorderAndItsFaceOnePixelRightAndDown) {
+    FrameKeeper machine;
+    Editor ed(machine);
+    ed.gfx.openGraphics();
+    const Rect button{100, 100, 140, 130};
+    auto original = [](int x, int y) { return static_cast<uint8_t>(100 + (x * 3 + y * 7) % 90); };
+    for (int y = button.y1; y <= button.y2; ++y) {
+        for (int x = button.x1; x <= button.x2; ++x) ed.gfx.plotPixel(x, y, original(x, y));
+    }
+    machine.press(kLeftButton).release();
+    pressButton(ed, button);
+    ASSERT_FALSE(machine.atPolls.empty());
+    const Framebuffer::Pixels& pressed = machine.atPolls.front();
+    auto at = [&](int x, int y) { return pressed[static_cast<size_t>(y) * kScreenWidth + x]; };
+    for (auto [inset, colour] : {std::pair{1, 8}, {2, 7}, {3, 7}}) {
+        SCOPED_TRACE("border " + std::to_string(inset));
+        EXPECT_EQ(at(button.x1 + inset, button.y1 + 10), colour);
+        EXPECT_EQ(at(button.x2 - inset, button.y1 + 10), colour);
+        EXPECT_EQ(at(button.x1 + 10, button.y1 + inset), colour);
+        EXPECT_EQ(at(button.x1 + 10, button.y2 - inset), colour);
+    }
+    for (int y = button.y1 + 4; y <= button.y2 - 4; ++y) {
+        for (int x = button.x1 + 4; x <= button.x2 - 4; ++x)
+            ASSERT_EQ(at(x, y), original(x - 1, y - 1)) << x << "," << y;
+    }
+    // Let go: the face is back where it was, under the raised border.
+    EXPECT_EQ(ed.gfx.readPixel(button.x1 + 10, button.y1 + 10),
+              original(button.x1 + 10, button.y1 + 10));
+    EXPECT_EQ(ed.gfx.readPixel(button.x1 + 2, button.y1 + 10), 15);
+    EXPECT_EQ(ed.gfx.readPixel(button.x2 - 2, button.y1 + 10), 8);
 }
 
 TEST_F(MessagePanelTest, APressedButtonGetsTheRaisedBorderBack) {

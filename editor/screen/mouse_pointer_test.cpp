@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/test_support.h"
 
 namespace vld {
@@ -98,6 +101,44 @@ TEST_F(PointerTest, SetUpLeavesThePointerHiddenInsideTheNormalLimits) {
     EXPECT_EQ(machine.mouseLimits.x1, 1);
     EXPECT_EQ(machine.mouseLimits.x2, 624);
     EXPECT_EQ(machine.mouseLimits.y2, 463);
+}
+
+// The two shapes as the screen must show them: "x" white, "#" black, "." the screen as it was.
+const std::vector<std::string> kArrowArt = {
+    "###############.", "#xxxxxxxxxxxx#..", "#xxxxxxxxxxx#...", "#xxxxxxxxxx#....",
+    "#xxxxxxxxx#.....", "#xxxxxxxx#......", "#xxxxxxxxx#.....", "#xxxxxxxxxx#....",
+    "#xxxxxxxxxxx#...", "#xxxx#xxxxxxx#..", "#xxx#.#xxxxxxx#.", "#xx#...#xxxxxxx#",
+    "#x#.....#xxxxx#.", "##.......#xxx#..", "#.........#x#...", "...........#....",
+};
+const std::vector<std::string> kFillArt = {
+    "#############...", ".#xxxxxxxxxx#...", "..#xxxxxxxxx#.#.", "...#xxxxxxxx##x#",
+    "...#xx####xx#xx#", "...#xx#xxxxx#xx#", "...#xx###xxx#xx#", "...#xx#xxxxx##x#",
+    "...#xx#xxxxx#.#.", "...#xxxxxxxx#...", "...#xxxxxxxx#...", "...##########...",
+    "................", "................", "................", "................",
+};
+
+TEST_F(PointerTest, BothShapesDrawEveryCellOfTheirMaps) {
+    struct Shape {
+        const char* name;
+        PointerShape shape;
+        const std::vector<std::string>& art;
+    };
+    for (const Shape& s :
+         {Shape{"arrow", ed.arrowShape, kArrowArt}, {"fill", ed.fillShape, kFillArt}}) {
+        const auto& [name, shape, art] = s;
+        ed.gfx.setSolidFill(3);
+        ed.gfx.fillBar(0, 0, 639, 479);
+        ed.pointer.shape = shape;
+        drawPointerShape(ed, 200, 100);
+        for (int row = 0; row < 16; ++row) {
+            for (int column = 0; column < 16; ++column) {
+                char cell = art[static_cast<size_t>(row)][static_cast<size_t>(column)];
+                int expected = cell == 'x' ? 15 : cell == '#' ? 0 : 3;
+                ASSERT_EQ(ed.gfx.readPixel(200 + column, 100 + row), expected)
+                    << name << " row " << row + 1 << " column " << column + 1;
+            }
+        }
+    }
 }
 
 }  // namespace

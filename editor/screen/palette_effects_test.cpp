@@ -64,5 +64,47 @@ TEST_F(PaletteEffectsTest, BlackOutLeavesOnlyTheMarkerWhiteAndTheFadeEndsYellowT
     EXPECT_EQ(fixture.machine.dac()[15], (Rgb6{}));
 }
 
+// A machine that keeps the table of every DAC transfer.
+struct DacRecorder : ScriptedMachine {
+    std::vector<DacTable> loads;
+    void loadDac(const DacTable& table, int first, int count) override {
+        loads.push_back(table);
+        ScriptedMachine::loadDac(table, first, count);
+    }
+};
+
+TEST(PaletteStepsTest, TheFadeRaisesEachEntryByIDiv4OverOneTransferAStep) {
+    DacRecorder machine;
+    Editor ed(machine);
+    ed.gfx.openGraphics();
+    blackOut(ed);
+    machine.loads.clear();
+    fadeInTitle(ed);
+    ASSERT_EQ(machine.loads.size(), 256u);
+    for (int step = 0; step < 128; ++step) {
+        auto v = static_cast<uint8_t>((2 * step + 1) / 4);
+        ASSERT_EQ(machine.loads[static_cast<size_t>(step)][14], (Rgb6{v, v, 0})) << step;
+        ASSERT_EQ(machine.loads[static_cast<size_t>(step)][96], (Rgb6{0, 0, 0})) << step;
+        ASSERT_EQ(machine.loads[static_cast<size_t>(128 + step)][96], (Rgb6{0, v, 0})) << step;
+        ASSERT_EQ(machine.loads[static_cast<size_t>(128 + step)][14], (Rgb6{63, 63, 0})) << step;
+    }
+}
+
+TEST(PaletteStepsTest, EveryPulseAndBlinkStepIsOneTransferOfItsGrey) {
+    DacRecorder machine;
+    Editor ed(machine);
+    ed.gfx.openGraphics();
+    ed.animation = {};  // both counters at 100; the pulse rising, the blink falling
+    ed.animation.blinkRising = false;
+    machine.loads.clear();
+    for (int step = 1; step <= 3; ++step) pulseMarker(ed);
+    ASSERT_EQ(machine.loads.size(), 3u);
+    EXPECT_EQ(machine.loads[0][kMarkerColour], (Rgb6{28, 28, 28})) << "115 div 4";
+    EXPECT_EQ(machine.loads[2][kMarkerColour], (Rgb6{36, 36, 36})) << "145 div 4";
+    for (int step = 1; step <= 3; ++step) blinkCursor(ed);
+    EXPECT_EQ(machine.loads.size(), 6u) << "a transfer on every step, changed or not";
+    EXPECT_EQ(ed.animation.blinkCounter, 70);
+}
+
 }  // namespace
 }  // namespace vld

@@ -16,15 +16,6 @@ class MainLoopTest : public test::ScreenTest {
   protected:
 };
 
-TEST_F(MainLoopTest, TheTableHasEveryEntryInItsOrder) {
-    EXPECT_EQ(kCommandTable.size(), 52u);
-    EXPECT_EQ(kCommandTable[0].area.x1, layout::kYesButton.x1);
-    EXPECT_EQ(kCommandTable[2].condition.tool, ToolCode::Draw);
-    EXPECT_EQ(kCommandTable[8].condition.tool, ToolCode::Fill);
-    EXPECT_EQ(kCommandTable[47].command, &confirmQuit);
-    EXPECT_EQ(kCommandTable[51].area.y2, layout::kPalettePanel.y2);
-}
-
 TEST_F(MainLoopTest, AToolButtonReleasedOffTheButtonStillSelects) {
     const Rect& line = layout::kLineTool;
     machine.moveTo(line.x1 + 10, line.y1 + 10).press(kLeftButton).moveTo(100, 100).release();

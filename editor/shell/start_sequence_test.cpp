@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "editor/core/layout.h"
@@ -44,6 +45,39 @@ TEST_F(StartSequenceTest, EscOnTheTitleGoesStraightToTheExitScreen) {
     EXPECT_EQ(machine.textConsole.cell(39, 24).character, ' ') << "row 24 is cleared at the end";
     EXPECT_NE(console().find("109876543210"), std::string::npos);
     EXPECT_EQ(machine.textConsole.attribute, 7);
+}
+
+TEST_F(StartSequenceTest, TheBannerWaitsAndTheCountdownStandsAtColumn39OfRow24) {
+    struct Watch : ScriptedMachine {
+        std::vector<std::pair<uint32_t, std::string>> delays;  // with the console's last text
+        std::vector<uint8_t> countdown;                        // cell (39, 24) at every second
+        void delayMs(uint32_t delay_ms) override {
+            const std::string& said = textConsole.transcript;
+            delays.emplace_back(delay_ms, said.substr(said.size() < 12 ? 0 : said.size() - 12));
+            if (delay_ms == 1000) countdown.push_back(textConsole.cell(39, 24).character);
+            ScriptedMachine::delayMs(delay_ms);
+        }
+    } watched;
+    watched.type(kEscape);
+    Editor ed(watched);
+    EXPECT_EQ(runEditor(ed), 0);
+    auto banner = std::find_if(watched.delays.begin(), watched.delays.end(),
+                               [](const auto& d) { return d.second.ends_with("Windows."); });
+    ASSERT_NE(banner, watched.delays.end());
+    EXPECT_EQ(banner->first, 900u);
+    ASSERT_NE(banner + 1, watched.delays.end());
+    EXPECT_EQ((banner + 1)->first, 1100u);
+    EXPECT_EQ((banner + 1)->second, "   ... NOT !");
+    EXPECT_EQ(watched.countdown,
+              (std::vector<uint8_t>{'1', '9', '8', '7', '6', '5', '4', '3', '2', '1'}))
+        << "10 (its 1 at column 39), then 9 down to 1, each shown for a second";
+    // Set at start: the mouse speed and the limits that keep the whole pointer on screen.
+    EXPECT_EQ(watched.mouseSpeedH, 6);
+    EXPECT_EQ(watched.mouseSpeedV, 6);
+    EXPECT_EQ(watched.mouseLimits.x1, 1);
+    EXPECT_EQ(watched.mouseLimits.y1, 1);
+    EXPECT_EQ(watched.mouseLimits.x2, 624);
+    EXPECT_EQ(watched.mouseLimits.y2, 463);
 }
 
 TEST_F(StartSequenceTest, TheTitleFadesInBeforeAnyInputIsRead) {

@@ -54,6 +54,7 @@ TEST_F(StampTest, SizeFourNearTheCornerIsCutAndLeavesTheScreenAroundThePreview) 
     EXPECT_EQ(changed.y1, 60);
     EXPECT_EQ(changed.x2, 64);
     EXPECT_EQ(changed.y2, 64);
+    EXPECT_EQ(test::panelLine(ed, 1).text, "OK.") << "text is back to size 1 for the panel";
     Framebuffer::Pixels after = screen();
     for (int y = 158; y <= 288; ++y) {
         for (int x = 572; x <= 639; ++x) {

@@ -264,6 +264,7 @@ TEST_F(FillTest, TheSameColourChangesNothing) {
     fillFrom({}, 30, 30, kBoth);  // both buttons: the right colour
     EXPECT_EQ(countOf(90), 4096);
     ed.state.saved = true;
+    ed.state.undoAvailable = false;  // the first fill's snapshot must not count
     clickCell(5, 5, kRight);
     run();
     EXPECT_EQ(test::panelLine(ed, 1).text, "Same color!");
