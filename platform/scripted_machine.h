@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/colour_usage.h"
 #include "platform/machine.h"
 
 namespace vld {
@@ -96,6 +97,9 @@ class ScriptedMachine : public Machine {
     void closeDisplay() override { displayOpen = false; }
     void waitRetrace() override;
     void loadDac(const DacTable& table, int first, int count) override;
+    // The part of the screen the last retrace or DAC load showed anew: what was drawn, and
+    // where the entries that changed are used.
+    PixelRect lastShown{};
 
     bool resetMouse() override { return mouseAnswers; }
     void hideDriverCursor() override { driverCursorHidden = true; }
@@ -144,6 +148,8 @@ class ScriptedMachine : public Machine {
     std::string printerDevice;
 
   private:
+    void show(const std::array<bool, 256>& changedEntries);
+    ColourUsage usage_;
     void apply(const ScriptStep& step);
     void clampMouse();
 

@@ -211,19 +211,12 @@ void SdlMachine::present(bool force) {
         nowUs() - lastPresentUs_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second))
         return;
     PixelRect changed = screen_.dirty;
+    if (!changed.empty()) usage_.noteDrawn(screen_, changed);
     if (anyDacChanged_) {
-        // Only the pixels of the entries that changed need new colours: a pulsing marker is a
-        // small cell, not the whole screen.
-        for (int y = 0; y < kScreenHeight; ++y) {
-            const uint8_t* row = screen_.row(y);
-            int left = -1, right = -1;
-            for (int x = 0; x < kScreenWidth; ++x) {
-                if (!dacChanged_[row[x]]) continue;
-                if (left < 0) left = x;
-                right = x;
-            }
-            if (left >= 0) changed.include(left, y, right, y);
-        }
+        // Only where the entries that changed are used needs new colours: a pulsing marker is
+        // a small cell, not the whole screen.
+        PixelRect used = usage_.areaOf(dacChanged_, screen_);
+        if (!used.empty()) changed.include(used.x1, used.y1, used.x2, used.y2);
         dacChanged_.fill(false);
         anyDacChanged_ = false;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/colour_usage.h"
 #include "platform/machine.h"
 #include "platform/print_spooler.h"
 #include "platform/terminal_console.h"
@@ -103,6 +104,7 @@ class SdlMachine : public Machine {
 
     std::array<uint32_t, 256> dacPixels_{};  // the DAC as pixel values of the surface
     std::array<bool, 256> dacChanged_{};
+    ColourUsage usage_;
     bool anyDacChanged_ = false;
 
     uint64_t startUs_ = 0;

@@ -119,6 +119,19 @@ TEST_F(ToolTest, ABoxFromBottomRightEqualsOneFromTopLeft) {
     EXPECT_EQ(icon(), upwards);
 }
 
+TEST_F(ToolTest, APulseStepShowsOnlyTheMarkersCell) {
+    tool(layout::kLineTool);
+    clickCell(20, 20);
+    machine.moveTo(test::boardX(40), test::boardY(40)).idle().idle().idle();
+    fixture.runMainLoop();  // the script ends while the line waits, the marker pulsing
+    PixelRect shown = machine.lastShown;
+    // The cell's inside, columns and rows 7x - 1 .. 7x + 4.
+    EXPECT_EQ(shown.x1, 7 * 20 - 1);
+    EXPECT_EQ(shown.y1, 7 * 20 - 1);
+    EXPECT_EQ(shown.x2, 7 * 20 + 4);
+    EXPECT_EQ(shown.y2, 7 * 20 + 4);
+}
+
 TEST_F(ToolTest, TheOtherButtonDoesNotEndALeftLine) {
     tool(layout::kLineTool);
     clickCell(5, 5);

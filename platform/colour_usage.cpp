@@ -1,0 +1,53 @@
+#include "platform/colour_usage.h"
+
+namespace vld {
+
+void ColourUsage::noteDrawn(const Framebuffer& screen, const PixelRect& area) {
+    if (!known_) {
+        // The first look measures every box exactly; from then on only what is drawn counts.
+        boxes_.fill(PixelRect{});
+        known_ = true;
+        noteDrawn(screen, {0, 0, kScreenWidth - 1, kScreenHeight - 1});
+        grown_.fill(false);
+        return;
+    }
+    for (int y = area.y1; y <= area.y2; ++y) {
+        const uint8_t* row = screen.row(y);
+        for (int x = area.x1; x <= area.x2; ++x) {
+            PixelRect& box = boxes_[row[x]];
+            if (!box.empty() && x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2) continue;
+            box.include(x, y, x, y);
+            grown_[row[x]] = true;
+        }
+    }
+}
+
+void ColourUsage::measure(const Framebuffer& screen, int entry) {
+    PixelRect box;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const uint8_t* row = screen.row(y);
+        int left = -1, right = -1;
+        for (int x = 0; x < kScreenWidth; ++x) {
+            if (row[x] != entry) continue;
+            if (left < 0) left = x;
+            right = x;
+        }
+        if (left >= 0) box.include(left, y, right, y);
+    }
+    boxes_[static_cast<size_t>(entry)] = box;
+    grown_[static_cast<size_t>(entry)] = false;
+}
+
+PixelRect ColourUsage::areaOf(const std::array<bool, 256>& changed, const Framebuffer& screen) {
+    if (!known_) noteDrawn(screen, {});
+    PixelRect area;
+    for (int entry = 0; entry < 256; ++entry) {
+        if (!changed[static_cast<size_t>(entry)]) continue;
+        if (grown_[static_cast<size_t>(entry)]) measure(screen, entry);
+        const PixelRect& box = boxes_[static_cast<size_t>(entry)];
+        if (!box.empty()) area.include(box.x1, box.y1, box.x2, box.y2);
+    }
+    return area;
+}
+
+}  // namespace vld

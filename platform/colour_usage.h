@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/framebuffer.h"
+
+namespace vld {
+
+// Where each colour index stands on the screen, as one bounding box per index, so that a
+// change of DAC entries repaints only where those entries are used: a pulsing marker costs its
+// cell, not a scan of the 307 200 pixels. A box only grows as pixels are drawn; the box of an
+// entry that grew is measured afresh the next time that entry changes.
+class ColourUsage {
+  public:
+    // Takes in what was drawn in the area since the last look.
+    void noteDrawn(const Framebuffer& screen, const PixelRect& area);
+    // The area that shows any of the changed entries.
+    PixelRect areaOf(const std::array<bool, 256>& changed, const Framebuffer& screen);
+
+  private:
+    void measure(const Framebuffer& screen, int entry);
+
+    std::array<PixelRect, 256> boxes_{};
+    std::array<bool, 256> grown_{};
+    bool known_ = false;
+};
+
+}  // namespace vld
