@@ -1,5 +1,8 @@
 #include "platform/sdl_machine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -19,9 +22,30 @@ std::atomic<bool> quitRequested{false};
 std::atomic<bool> aWindowIsOpen{false};
 std::atomic<int> terminateSignal{0};
 
-// While the program polls with nothing to do and nothing to show, a poll sleeps this long at
-// most before it returns, so a waiting loop wakes a few times a second instead of spinning.
-constexpr uint32_t kIdleWaitMs = 50;
+// A wait with no deadline: nothing animates and nothing waits to be shown.
+constexpr int32_t kForever = -1;
+// How long after the last input the polls keep going at frame pace.
+constexpr uint64_t kSettleUs = 250000;
+
+// A signal handler may only write to a pipe: a watcher thread that sleeps on the other end
+// turns each byte into an SDL event, which wakes a wait for events at once.
+int wakePipe[2] = {-1, -1};
+constexpr char kWake = 'w', kStopWatching = 's';
+
+void wakeFromAnywhere(char byte) {
+    if (wakePipe[1] >= 0) {
+        [[maybe_unused]] ssize_t wrote = ::write(wakePipe[1], &byte, 1);
+    }
+}
+
+void watchWakePipe() {
+    char byte = 0;
+    while (::read(wakePipe[0], &byte, 1) == 1 && byte != kStopWatching) {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    }
+}
 
 }  // namespace
 
@@ -32,6 +56,10 @@ SdlMachine::SdlMachine(Options options)
 
 SdlMachine::~SdlMachine() {
     closeDisplay();
+    if (watcher_.joinable()) {
+        wakeFromAnywhere(kStopWatching);
+        watcher_.join();
+    }
     speaker_.reset();
     if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
@@ -39,6 +67,7 @@ SdlMachine::~SdlMachine() {
 
 void SdlMachine::requestQuit() {
     quitRequested.store(true);
+    wakeFromAnywhere(kWake);
 }
 
 bool SdlMachine::windowOpen() {
@@ -47,6 +76,7 @@ bool SdlMachine::windowOpen() {
 
 void SdlMachine::requestTerminate(int signal) {
     terminateSignal.store(signal);
+    wakeFromAnywhere(kWake);
 }
 
 bool SdlMachine::takeQuitRequest() {
@@ -62,6 +92,14 @@ uint64_t SdlMachine::nowUs() const {
 
 uint64_t SdlMachine::nowMs() {
     return (nowUs() - startUs_) / 1000;
+}
+
+int32_t SdlMachine::idleWait_ms() const {
+    // Right after input the program still looks at what it got (a press held for a stroke is
+    // seen by several polls): the polls then go at frame pace, and only later sleep for good.
+    bool settling = nowUs() - lastInputUs_ < kSettleUs;
+    if (screen_.dirty.empty() && !anyDacChanged_ && !settling) return kForever;
+    return static_cast<int32_t>(std::max<uint64_t>(1, (nextFrameUs() - nowUs()) / 1000));
 }
 
 uint64_t SdlMachine::nextFrameUs() const {
@@ -85,6 +123,10 @@ bool SdlMachine::initVideo() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (videoReady_ && wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC) == 0) {
+        ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
+        watcher_ = std::thread(watchWakePipe);
+    }
     return videoReady_;
 }
 
@@ -245,19 +287,24 @@ void SdlMachine::present(bool force) {
 
 // --- events -------------------------------------------------------------------------------
 
-bool SdlMachine::pumpEvents(uint32_t wait_ms) {
+bool SdlMachine::pumpEvents(int32_t wait_ms) {
     if (int signal = terminateSignal.exchange(0)) throw TerminateRequest{signal};
     if (!videoReady_) {
-        if (wait_ms) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+        if (wait_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
         return false;
     }
     SDL_Event event;
-    bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0
-                           : SDL_PollEvent(&event) != 0;
+    bool got = wait_ms == kForever ? SDL_WaitEvent(&event) != 0
+               : wait_ms > 0       ? SDL_WaitEventTimeout(&event, wait_ms) != 0
+                                   : SDL_PollEvent(&event) != 0;
+    // A wake from a signal is no input; what it stands for is looked at below and by the poll.
+    if (got && event.type == SDL_USEREVENT) got = SDL_PollEvent(&event) != 0;
+    if (int signal = terminateSignal.exchange(0)) throw TerminateRequest{signal};
     bool any = false;
     while (got) {
         handleEvent(event);
         any = true;
+        lastInputUs_ = nowUs();
         // A press and its release may arrive together; stopping after each change of the
         // buttons lets the program's next poll see the button down, as a real click lasts.
         if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) break;
@@ -339,16 +386,9 @@ void SdlMachine::hideDriverCursor() {
 
 MouseReading SdlMachine::readMouse() {
     bool paced = std::exchange(pacedSinceLastPoll_, false);
-    if (!pumpEvents(0) && !paced) {
-        // Nothing new: sleep until an event arrives or, when something waits to be shown, the
-        // next frame is due.
-        uint32_t wait_ms = kIdleWaitMs;
-        if (!screen_.dirty.empty() || anyDacChanged_) {
-            wait_ms =
-                static_cast<uint32_t>(std::max<uint64_t>(1, (nextFrameUs() - nowUs()) / 1000));
-        }
-        pumpEvents(wait_ms);
-    }
+    // Nothing new: sleep until an event arrives or, when something waits to be shown, until
+    // the next frame is due.
+    if (!pumpEvents(0) && !paced) pumpEvents(idleWait_ms());
     present(false);
     return mouse_;
 }
@@ -384,7 +424,7 @@ bool SdlMachine::keyWaiting() {
 
 uint8_t SdlMachine::readKey() {
     while (keys_.empty()) {
-        pumpEvents(kIdleWaitMs);
+        pumpEvents(idleWait_ms());
         present(false);
     }
     uint8_t key = keys_.front();
@@ -428,12 +468,13 @@ void SdlMachine::toneOff() {
 }
 
 void SdlMachine::delayMs(uint32_t delay_ms) {
-    // Sleeps to a deadline in frame-sized slices, keeping the window alive meanwhile.
+    // Sleeps to the deadline, waking only for events and for frames that have something to
+    // show, so the window stays alive meanwhile.
     uint64_t deadline = nowUs() + static_cast<uint64_t>(delay_ms) * 1000;
     for (uint64_t now = nowUs(); now < deadline; now = nowUs()) {
-        uint64_t slice = std::min<uint64_t>(deadline - now, 16000);
-        std::this_thread::sleep_for(std::chrono::microseconds(slice));
-        pumpEvents(0);
+        int32_t left_ms = static_cast<int32_t>((deadline - now + 999) / 1000);
+        int32_t wait_ms = idleWait_ms();
+        pumpEvents(wait_ms == kForever ? left_ms : std::min(wait_ms, left_ms));
         present(false);
     }
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/colour_usage.h"
 #include "platform/machine.h"
@@ -73,9 +74,12 @@ class SdlMachine : public Machine {
 
   private:
     bool initVideo();
-    // Takes in pending events; with `wait_ms` > 0 first waits that long for one to come.
-    // Returns whether anything was taken in.
-    bool pumpEvents(uint32_t wait_ms);
+    // Takes in pending events; with `wait_ms` > 0 first waits that long for one to come, with
+    // -1 as long as it takes. Returns whether anything was taken in.
+    bool pumpEvents(int32_t wait_ms);
+    // How long a poll with nothing new may sleep: until the next frame when something waits
+    // to be shown, else until an event (-1).
+    int32_t idleWait_ms() const;
     void handleEvent(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
     void mapPointer(int windowX, int windowY);
@@ -93,6 +97,7 @@ class SdlMachine : public Machine {
     TerminalConsole console_;
     PrintSpooler spooler_;
     std::unique_ptr<SdlSpeaker> speaker_;
+    std::thread watcher_;  // turns signals into events that wake a wait
 
     bool videoReady_ = false;
     bool videoTried_ = false;
@@ -109,6 +114,7 @@ class SdlMachine : public Machine {
 
     uint64_t startUs_ = 0;
     uint64_t lastPresentUs_ = 0;
+    uint64_t lastInputUs_ = 0;
     bool pacedSinceLastPoll_ = false;
 
     MouseReading mouse_{};
