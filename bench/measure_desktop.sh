@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Whole-program figures under a virtual X display: start-up time, CPU use while idle and while
-# a marker pulses, and resident memory of the editor, beside the same figures for GrafX2 and
+# Whole-program figures under a virtual X display, as medians of several runs with their min and
+# max: CPU while idle on the title and editor screens, while the pointer moves, while a marker
+# pulses, the scroller while it scrolls (and the X server meanwhile), start-up time and peak
+# memory; beside GrafX2 (its default renderer and SDL's software renderer, its best here) and
 # mtPaint (Debian's packages, installed when missing):
-#   bench/measure_desktop.sh [BUILD_DIR]
+#   bench/measure_desktop.sh [BUILD_DIR]      RUNS=5 SECONDS_EACH=10 change the counts
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
-seconds=10
+runs=${RUNS:-5}
+seconds=${SECONDS_EACH:-10}
 
 missing=()
 for package in grafx2 mtpaint xvfb xdotool; do dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package"); done
@@ -25,14 +28,24 @@ trap 'kill $xvfb 2>/dev/null; pkill -P $$ 2>/dev/null; rm -rf "$work"' EXIT
 
 now_ms() { date +%s%3N; }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# CPU use of a process over $seconds, in percent of one core.
+# CPU use of a process over the measuring time, in percent of one core (clock ticks of 10 ms).
 cpu_percent() {
   local before after
   before=$(ticks "$1"); sleep "$seconds"; after=$(ticks "$1")
-  awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.1f", t / s }'
+  awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.2f", t / s }'
+}
+# The same while the pointer sweeps to and fro over the window's middle.
+cpu_moving() {  # cpu_moving PID X Y
+  local before after end
+  before=$(ticks "$1")
+  end=$(($(now_ms) + seconds * 1000))
+  while [ "$(now_ms)" -lt "$end" ]; do
+    for dx in 0 40 80 120 160 120 80 40; do xdotool mousemove $(($2 + 100 + dx)) $(($3 + 150)); sleep 0.02; done
+  done
+  after=$(ticks "$1")
+  awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.2f", t / s }'
 }
 rss_mib() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
-threads() { awk '/Threads/ { print $2 }' "/proc/$1/status"; }
 # Starts a program and prints its pid and the milliseconds until its first window is mapped.
 start() {
   local began pid
@@ -49,44 +62,68 @@ click() {  # click WINDOW_X WINDOW_Y X Y
   xdotool mousemove $(($1 + $3)) $(($2 + $4)); sleep 0.1
   xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.3
 }
+record() { echo "$2" >>"$work/$1"; }  # record FIGURE VALUE
 
-read -r pid started_ms < <(start "$build/vldedit")
-window=$(xdotool search --pid "$pid" | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-sleep 6  # the fade
-title_cpu=$(cpu_percent "$pid")
-click "$X" "$Y" 250 360   # START
-sleep 2
-editor_cpu=$(cpu_percent "$pid")
-click "$X" "$Y" 513 135   # line tool
-click "$X" "$Y" 70 70     # first point: the marker pulses until the second
-pulse_cpu=$(cpu_percent "$pid")
-ours_rss=$(rss_mib "$pid"); ours_threads=$(threads "$pid")
-kill "$pid"
-# The banner holds the window back for exactly two seconds.
-ours_start=$((started_ms - 2000))
+for run in $(seq 1 "$runs"); do
+  read -r pid ms < <(start "$build/vldedit")
+  record vld_start "$ms"
+  window=$(xdotool search --pid "$pid" | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  sleep 6  # the fade
+  record vld_title "$(cpu_percent "$pid")"
+  click "$X" "$Y" 250 360   # START
+  sleep 2
+  xdotool mousemove $((X + 300)) $((Y + 470)); sleep 1
+  record vld_idle "$(cpu_percent "$pid")"
+  record vld_moving "$(cpu_moving "$pid" "$X" "$Y")"
+  click "$X" "$Y" 513 135   # line tool
+  click "$X" "$Y" 70 70     # first point: the marker pulses until the second
+  record vld_pulse "$(cpu_percent "$pid")"
+  record vld_rss "$(rss_mib "$pid")"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
 
-peer() {  # peer NAME COMMAND...
-  local name=$1 pid ms cpu rss
-  shift
-  read -r pid ms < <(start "$@")
-  sleep 5
-  cpu=$(cpu_percent "$pid"); rss=$(rss_mib "$pid")
-  echo "$name $ms $cpu $rss $(threads "$pid")"
-  kill "$pid" 2>/dev/null || true
+  read -r pid ms < <(start "$build/scroller")
+  x_before=$(ticks "$xvfb")
+  record scroller "$(cpu_percent "$pid")"
+  x_after=$(ticks "$xvfb")
+  record scroller_x "$(awk -v t=$((x_after - x_before)) -v s="$seconds" 'BEGIN { printf "%.2f", t / s }')"
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+
+  for peer in grafx2 grafx2sw mtpaint; do
+    case $peer in
+      grafx2) read -r pid ms < <(start grafx2) ;;
+      grafx2sw) read -r pid ms < <(start env SDL_RENDER_DRIVER=software grafx2) ;;
+      mtpaint) read -r pid ms < <(start mtpaint) ;;
+    esac
+    window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    sleep 4
+    record "${peer}_idle" "$(cpu_percent "$pid")"
+    record "${peer}_moving" "$(cpu_moving "$pid" "$X" "$Y")"
+    record "${peer}_rss" "$(rss_mib "$pid")"
+    record "${peer}_start" "$ms"
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+  done
+done
+
+# "median (min-max)" of a figure's runs.
+summary() {
+  [ -f "$work/$1" ] || { echo "-"; return; }
+  sort -g "$work/$1" | awk '{ v[NR] = $1 } END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%g (%g-%g)", m, v[1], v[NR] }'
 }
-read -r _ grafx2_start grafx2_cpu grafx2_rss grafx2_threads < <(peer grafx2 grafx2)
-read -r _ mtpaint_start mtpaint_cpu mtpaint_rss mtpaint_threads < <(peer mtpaint mtpaint)
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
-printf '%-34s %10s %10s %10s\n' "figure" "vldedit" "GrafX2" "mtPaint"
-printf '%-34s %10s %10s %10s\n' "start to first window (ms)" "$ours_start" "$grafx2_start" "$mtpaint_start"
-printf '%-34s %10s %10s %10s\n' "CPU idle, % of a core" "$editor_cpu" "$grafx2_cpu" "$mtpaint_cpu"
-printf '%-34s %10s\n' "CPU idle on the title, %" "$title_cpu"
-printf '%-34s %10s\n' "CPU while a marker pulses, %" "$pulse_cpu"
-printf '%-34s %10s %10s %10s\n' "peak resident memory (MiB)" "$ours_rss" "$grafx2_rss" "$mtpaint_rss"
-printf '%-34s %10s %10s %10s\n' "threads" "$ours_threads" "$grafx2_threads" "$mtpaint_threads"
-printf 'ratios vldedit/GrafX2: start %s, idle CPU %s, memory %s\n' "$(ratio "$ours_start" "$grafx2_start")" \
-  "$(ratio "$editor_cpu" "$grafx2_cpu")" "$(ratio "$ours_rss" "$grafx2_rss")"
-printf 'ratios vldedit/mtPaint: start %s, idle CPU %s, memory %s\n' "$(ratio "$ours_start" "$mtpaint_start")" \
-  "$(ratio "$editor_cpu" "$mtpaint_cpu")" "$(ratio "$ours_rss" "$mtpaint_rss")"
+echo "$runs runs of ${seconds} s each on $(nproc) cores, $(uname -m), Xvfb 1280x1024"
+printf '%-34s %-20s %-20s %-20s %-20s\n' "figure" "vldedit" "GrafX2" "GrafX2 software" "mtPaint"
+printf '%-34s %-20s %-20s %-20s %-20s\n' "CPU idle, editor screen (%)" "$(summary vld_idle)" \
+  "$(summary grafx2_idle)" "$(summary grafx2sw_idle)" "$(summary mtpaint_idle)"
+printf '%-34s %-20s\n' "CPU idle, title screen (%)" "$(summary vld_title)"
+printf '%-34s %-20s %-20s %-20s %-20s\n' "CPU, pointer moving (%)" "$(summary vld_moving)" \
+  "$(summary grafx2_moving)" "$(summary grafx2sw_moving)" "$(summary mtpaint_moving)"
+printf '%-34s %-20s\n' "CPU, a pulsing marker (%)" "$(summary vld_pulse)"
+printf '%-34s %-20s\n' "CPU, the scroller scrolling (%)" "$(summary scroller)"
+printf '%-34s %-20s\n' "  the X server meanwhile (%)" "$(summary scroller_x)"
+printf '%-34s %-20s %-20s %-20s %-20s\n' "peak resident memory (MiB)" "$(summary vld_rss)" \
+  "$(summary grafx2_rss)" "$(summary grafx2sw_rss)" "$(summary mtpaint_rss)"
+printf '%-34s %-20s %-20s %-20s %-20s\n' "start to first window (ms)" "$(summary vld_start)" \
+  "$(summary grafx2_start)" "$(summary grafx2sw_start)" "$(summary mtpaint_start)"

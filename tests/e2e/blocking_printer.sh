@@ -14,13 +14,7 @@ click_cell 3 4
 click_at 477 458   # Print
 click_at 590 118   # Yes: the job goes to the lp that hangs
 sleep 0.5
-kill -TERM "$app_pid"
-for _ in $(seq 1 12); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.25
-done
-kill -0 "$app_pid" 2>/dev/null && fail "SIGTERM waited for the printer"
-app_pid=
+terminate_within 3
 [ -f "$workdir/recovery.rdf" ] || fail "no recovery.rdf"
 pgrep -f "sleep 600" >/dev/null && pkill -f "sleep 600" && fail "the hung spooler was left running"
 echo "PASS"

@@ -5,13 +5,7 @@ source "$(dirname "$0")/x_session.sh"
 
 start_editor "$vldedit"
 click_cell 3 4
-kill -TERM "$app_pid"
-for _ in $(seq 1 20); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.25
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end on SIGTERM"
-app_pid=
+terminate_within 5
 [ -f "$workdir/recovery.rdf" ] || fail "no recovery.rdf"
 [ "$(stat -c %s "$workdir/recovery.rdf")" -eq 41470 ] || fail "recovery.rdf is not a whole reel data file"
 grep -q "recovery.rdf" "$artifacts/console.txt" || fail "the console does not say where the icons went"

@@ -70,6 +70,17 @@ start_editor() {
   sleep 1.5
 }
 
+# Sends the program SIGTERM and fails unless it is gone within SECONDS.
+terminate_within() {
+  kill -TERM "$app_pid"
+  for _ in $(seq 1 $(($1 * 4))); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.25
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end on SIGTERM within $1 s"
+  app_pid=
+}
+
 # Waits up to SECONDS for the program to end by itself and checks its exit code is 0.
 wait_for_exit() {
   for _ in $(seq 1 $(($1 * 2))); do
