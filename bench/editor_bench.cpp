@@ -12,6 +12,7 @@
 #include "editor/files/reel_png.h"
 #include "editor/files/safe_write.h"
 #include "editor/files/text_reader.h"
+#include "editor/screen/palette_effects.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/tools/flood_fill.h"
 #include "platform/data_files.h"
@@ -119,6 +120,18 @@ void BM_ScrollerFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollerFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PulseStep(benchmark::State& state) {
+    // The marker on a board cell, as a shape waits for its second point.
+    OpenEditor editor;
+    Editor& ed = editor.ed;
+    paintBoardCell(ed, 20, 20, kMarkerColour);
+    for (auto _ : state) {
+        pulseMarker(ed);
+        benchmark::DoNotOptimize(editor.machine.lastShown);
+    }
+}
+BENCHMARK(BM_PulseStep)->Unit(benchmark::kMillisecond);
 
 // The shipped sample set, for the PNG benchmarks.
 IconSet sampleSet() {

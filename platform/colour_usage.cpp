@@ -1,16 +1,28 @@
 #include "platform/colour_usage.h"
 
+#include <algorithm>
+
 namespace vld {
 
 void ColourUsage::noteDrawn(const Framebuffer& screen, const PixelRect& area) {
-    if (!known_) {
-        // The first look measures every box exactly; from then on only what is drawn counts.
-        boxes_.fill(PixelRect{});
-        known_ = true;
-        noteDrawn(screen, {0, 0, kScreenWidth - 1, kScreenHeight - 1});
-        grown_.fill(false);
+    // A large area is not scanned as it is drawn (the scroller redraws the whole screen every
+    // frame): the boxes are measured afresh, once, when an entry next changes.
+    if (!area.empty() && static_cast<long>(area.x2 - area.x1 + 1) * (area.y2 - area.y1 + 1) >
+                             kScreenWidth * kScreenHeight / 4) {
+        known_ = false;
         return;
     }
+    if (!known_) {
+        boxes_.fill(PixelRect{});
+        extend(screen, {0, 0, kScreenWidth - 1, kScreenHeight - 1});
+        grown_.fill(false);
+        known_ = true;
+        return;
+    }
+    extend(screen, area);
+}
+
+void ColourUsage::extend(const Framebuffer& screen, const PixelRect& area) {
     for (int y = area.y1; y <= area.y2; ++y) {
         const uint8_t* row = screen.row(y);
         for (int x = area.x1; x <= area.x2; ++x) {
@@ -39,7 +51,8 @@ void ColourUsage::measure(const Framebuffer& screen, int entry) {
 }
 
 PixelRect ColourUsage::areaOf(const std::array<bool, 256>& changed, const Framebuffer& screen) {
-    if (!known_) noteDrawn(screen, {});
+    if (std::find(changed.begin(), changed.end(), true) == changed.end()) return {};
+    if (!known_) noteDrawn(screen, PixelRect{});
     PixelRect area;
     for (int entry = 0; entry < 256; ++entry) {
         if (!changed[static_cast<size_t>(entry)]) continue;

@@ -19,6 +19,7 @@ class ColourUsage {
     PixelRect areaOf(const std::array<bool, 256>& changed, const Framebuffer& screen);
 
   private:
+    void extend(const Framebuffer& screen, const PixelRect& area);
     void measure(const Framebuffer& screen, int entry);
 
     std::array<PixelRect, 256> boxes_{};
