@@ -220,20 +220,55 @@ void SdlMachine::waitRetrace() {
     present(true);
 }
 
+namespace {
+
+// One screen row through the DAC, each pixel widened to `Scale` window pixels; a fixed scale
+// lets the compiler unroll the widening.
+template <int Scale>
+void widenRow(const uint8_t* source, int from, int to, const std::array<uint32_t, 256>& dac,
+              uint32_t* out) {
+    for (int x = from; x <= to; ++x) {
+        uint32_t pixel = dac[source[x]];
+        for (int repeat = 0; repeat < Scale; ++repeat) *out++ = pixel;
+    }
+}
+
+void widenRow(int scale, const uint8_t* source, int from, int to,
+              const std::array<uint32_t, 256>& dac, uint32_t* out) {
+    switch (scale) {
+        case 1:
+            return widenRow<1>(source, from, to, dac, out);
+        case 2:
+            return widenRow<2>(source, from, to, dac, out);
+        case 3:
+            return widenRow<3>(source, from, to, dac, out);
+        case 4:
+            return widenRow<4>(source, from, to, dac, out);
+        default:
+            for (int x = from; x <= to; ++x) out = std::fill_n(out, scale, dac[source[x]]);
+    }
+}
+
+}  // namespace
+
 void SdlMachine::convertRect(const PixelRect& rect) {
     SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
     auto* base = static_cast<uint8_t*>(target->pixels);
+    size_t bytes = static_cast<size_t>(rect.x2 - rect.x1 + 1) * scale_ * sizeof(uint32_t);
+    size_t width = static_cast<size_t>(rect.x2 - rect.x1 + 1);
     for (int y = rect.y1; y <= rect.y2; ++y) {
         const uint8_t* source = screen_.row(y);
         auto* line = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(offsetY_ + y * scale_) *
                                                             target->pitch) +
                      offsetX_ + rect.x1 * scale_;
-        uint32_t* out = line;
-        for (int x = rect.x1; x <= rect.x2; ++x) {
-            uint32_t pixel = dacPixels_[source[x]];
-            for (int repeat = 0; repeat < scale_; ++repeat) *out++ = pixel;
+        // A row like the one above (the scroller's rows repeat) is copied whole.
+        bool sameAsAbove =
+            y > rect.y1 && std::memcmp(source + rect.x1, screen_.row(y - 1) + rect.x1, width) == 0;
+        if (sameAsAbove) {
+            std::memcpy(line, reinterpret_cast<uint8_t*>(line) - target->pitch, bytes);
+        } else {
+            widenRow(scale_, source, rect.x1, rect.x2, dacPixels_, line);
         }
-        size_t bytes = static_cast<size_t>(rect.x2 - rect.x1 + 1) * scale_ * sizeof(uint32_t);
         for (int repeat = 1; repeat < scale_; ++repeat) {
             std::memcpy(
                 reinterpret_cast<uint8_t*>(line) + static_cast<size_t>(repeat) * target->pitch,

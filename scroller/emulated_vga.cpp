@@ -1,5 +1,7 @@
 #include "scroller/emulated_vga.h"
 
+#include <cstring>
+
 #include "platform/standard_colours.h"
 
 namespace vld {
@@ -195,14 +197,26 @@ std::array<uint8_t, 320 * 200> EmulatedVga::visibleFrame() const {
 
 void EmulatedVga::showFrame() {
     std::array<uint8_t, 320 * 200> frame = visibleFrame();
-    Framebuffer& screen = machine_.screen();
-    // 320 x 200 shown at 4:3 on the 640 x 480 screen.
-    for (int y = 0; y < kScreenHeight; ++y) {
-        const uint8_t* source = &frame[static_cast<size_t>(y * 200 / kScreenHeight) * 320];
-        uint8_t* row = screen.row(y);
-        for (int x = 0; x < kScreenWidth; ++x) row[x] = source[x / 2];
+    // A frame like the last one is not drawn again: the window then shows nothing anew.
+    if (frame != shownFrame_ || framesShown_ == 0) {
+        shownFrame_ = frame;
+        Framebuffer& screen = machine_.screen();
+        // 320 x 200 shown at 4:3 on the 640 x 480 screen: each picture row is widened once,
+        // the screen rows that repeat it are copies.
+        int widened = -1;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            int sourceRow = y * 200 / kScreenHeight;
+            uint8_t* row = screen.row(y);
+            if (sourceRow == widened) {
+                std::memcpy(row, screen.row(y - 1), kScreenWidth);
+                continue;
+            }
+            const uint8_t* source = &frame[static_cast<size_t>(sourceRow) * 320];
+            for (int x = 0; x < kScreenWidth; ++x) row[x] = source[x / 2];
+            widened = sourceRow;
+        }
+        screen.touchAll();
     }
-    screen.touchAll();
     machine_.loadDac(dac_, 0, 256);
     machine_.waitRetrace();
     ++framesShown_;

@@ -81,6 +81,7 @@ class EmulatedVga {
     uint64_t retraceEnds_ms_ = 0;
     bool lastAccessWasStatusRead_ = false;
     int framesShown_ = 0;
+    std::array<uint8_t, 320 * 200> shownFrame_{};  // the picture the screen holds
 };
 
 }  // namespace vld
