@@ -7,7 +7,7 @@
 #   bench/measure_desktop.sh [BUILD_DIR]      RUNS=5 SECONDS_EACH=10 change the counts
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(cd "${1:-$root/build}" && pwd)"
 runs=${RUNS:-5}
 seconds=${SECONDS_EACH:-10}
 

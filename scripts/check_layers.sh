@@ -10,7 +10,7 @@ declare -A layer=(
   [platform]=0 [scroller]=1
   [editor/core]=1 [editor/screen]=2 [editor/document]=3 [editor/tools]=4
   [editor/operations]=5 [editor/files]=6 [editor/shell]=7
-  [assets]=8 [reeltool]=8 [fuzz]=9 [bench]=9 [tests]=9
+  [assets]=8 [reeltool]=8 [web]=8 [fuzz]=9 [bench]=9 [tests]=9
 )
 # The editor's context names the state records of the screen services it holds.
 declare -A allowed=([editor/core/editor.h]="editor/screen")
@@ -46,7 +46,7 @@ while IFS= read -r file; do
       status=1
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(find platform scroller editor assets reeltool fuzz bench tests \
+done < <(find platform scroller editor assets reeltool web fuzz bench tests \
               \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 
 [ $status -eq 0 ] && echo "layers: every include points down or sideways"

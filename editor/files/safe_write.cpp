@@ -29,13 +29,15 @@ std::optional<std::filesystem::path> followLinks(std::filesystem::path path) {
     return std::nullopt;
 }
 
-// The replacement keeps the old file's permissions; a new file gets those a plain create would.
+// The replacement keeps the old file's permissions; a new file gets those a plain create would,
+// and always lets its owner read and write it back (a browser's file system reports a umask
+// that would leave none).
 mode_t modeFor(const std::filesystem::path& target) {
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
     mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return (0666 & ~mask) | 0600;
 }
 
 // The bytes in a new hidden file beside the target, on the disk; its path, or nothing.

@@ -1,0 +1,222 @@
+#include "platform/web_machine.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cp437.h"
+
+namespace vld {
+
+namespace {
+
+// How long after the last input the polls keep going at frame pace before they sleep for good.
+constexpr double kSettleMs = 250;
+
+// The page's side, in the browser's own language; its state lives in Module.vld (web/pre.js).
+EM_JS(void, vldPresent, (const uint32_t* pixels, int x, int y, int w, int h),
+      { Module.vld.present(pixels, x, y, w, h); });
+EM_JS(int, vldMouseX, (), { return Module.vld.mouse.x; });
+EM_JS(int, vldMouseY, (), { return Module.vld.mouse.y; });
+EM_JS(int, vldMouseButtons, (), { return Module.vld.mouse.buttons; });
+EM_JS(int, vldInputCount, (), { return Module.vld.inputs; });
+EM_JS(int, vldTakeKey, (), { return Module.vld.keys.length ? Module.vld.keys.shift() : -1; });
+EM_ASYNC_JS(void, vldWaitForInput, (double timeout_ms),
+            { await Module.vld.waitForInput(timeout_ms); });
+EM_JS(void, vldTone, (int tone_hz), { Module.vld.tone(tone_hz); });
+EM_JS(void, vldWrite, (const char* text), { Module.vld.write(UTF8ToString(text)); });
+EM_JS(void, vldScreen, (const char* text), { Module.vld.screen(UTF8ToString(text)); });
+EM_JS(void, vldPrint, (const char* text), { Module.vld.print(UTF8ToString(text)); });
+EM_JS(void, vldTitle, (const char* text), { document.title = UTF8ToString(text); });
+EM_JS(void, vldNotice, (const char* text), { Module.vld.notice(UTF8ToString(text)); });
+
+}  // namespace
+
+// --- console ---------------------------------------------------------------------------------
+
+void WebConsole::write(std::string_view cp437Text) {
+    vldWrite(cp437ToUtf8(cp437Text).c_str());
+}
+
+void WebConsole::moveCursor(int, int) {
+    vldWrite("\n");
+}
+
+void WebConsole::clearScreen() {
+    cells_.fill(' ');
+    vldScreen("");
+}
+
+void WebConsole::putCell(int column, int row, uint8_t character, uint8_t) {
+    if (column < 1 || column > kConsoleColumns || row < 1 || row > kConsoleRows) return;
+    cells_[static_cast<size_t>((row - 1) * kConsoleColumns + column - 1)] = character;
+}
+
+void WebConsole::flushCells() {
+    std::string text;
+    for (int row = 0; row < kConsoleRows; ++row) {
+        std::string line(cells_.begin() + row * kConsoleColumns,
+                         cells_.begin() + (row + 1) * kConsoleColumns);
+        for (char& c : line) {
+            if (c == 0) c = ' ';
+        }
+        text += cp437ToUtf8(line) + "\n";
+    }
+    vldScreen(text.c_str());
+}
+
+// --- machine ---------------------------------------------------------------------------------
+
+WebMachine::WebMachine(int frames_per_second) : frame_ms_(1000 / frames_per_second) {}
+
+double WebMachine::nextFrameMs() const {
+    double now = emscripten_get_now();
+    return (std::floor(now / frame_ms_) + 1) * frame_ms_;
+}
+
+bool WebMachine::openDisplay() {
+    open_ = true;
+    screen_.touchAll();
+    return true;
+}
+
+void WebMachine::closeDisplay() {
+    rgba_.fill(0xFF000000u);
+    vldPresent(rgba_.data(), 0, 0, kScreenWidth, kScreenHeight);
+    open_ = false;
+}
+
+void WebMachine::present() {
+    PixelRect changed = screen_.dirty;
+    if (!changed.empty()) usage_.noteDrawn(screen_, changed);
+    if (anyDacChanged_) {
+        PixelRect used = usage_.areaOf(dacChanged_, screen_);
+        if (!used.empty()) changed.include(used.x1, used.y1, used.x2, used.y2);
+        dacChanged_.fill(false);
+        anyDacChanged_ = false;
+    }
+    screen_.dirty = {};
+    if (!open_ || changed.empty()) return;
+    for (int y = changed.y1; y <= changed.y2; ++y) {
+        const uint8_t* source = screen_.row(y);
+        uint32_t* out = &rgba_[static_cast<size_t>(y) * kScreenWidth];
+        for (int x = changed.x1; x <= changed.x2; ++x) out[x] = dacPixels_[source[x]];
+    }
+    vldPresent(rgba_.data(), changed.x1, changed.y1, changed.x2 - changed.x1 + 1,
+               changed.y2 - changed.y1 + 1);
+}
+
+void WebMachine::waitRetrace() {
+    double wait = nextFrameMs() - emscripten_get_now();
+    emscripten_sleep(static_cast<unsigned>(std::max(1.0, wait)));
+    takeInput();
+    present();
+}
+
+void WebMachine::loadDac(const DacTable& table, int first, int count) {
+    for (int entry = first; entry < first + count && entry < 256; ++entry) {
+        if (dac_[entry] == table[entry]) continue;
+        dac_[entry] = table[entry];
+        const Rgb6& c = table[entry];
+        // The canvas's bytes are red, green, blue, alpha in memory order.
+        dacPixels_[entry] = 0xFF000000u | static_cast<uint32_t>(c.blue * 255 / 63) << 16 |
+                            static_cast<uint32_t>(c.green * 255 / 63) << 8 |
+                            static_cast<uint32_t>(c.red * 255 / 63);
+        dacChanged_[entry] = true;
+        anyDacChanged_ = true;
+    }
+    present();
+}
+
+void WebMachine::takeInput() {
+    int inputs = vldInputCount();
+    if (inputs != inputsSeen_) lastInputMs_ = emscripten_get_now();
+    inputsSeen_ = inputs;
+    mouse_.x = std::clamp(vldMouseX(), limits_.x1, limits_.x2);
+    mouse_.y = std::clamp(vldMouseY(), limits_.y1, limits_.y2);
+    mouse_.buttons = static_cast<uint8_t>(vldMouseButtons());
+}
+
+void WebMachine::waitForInput() {
+    double now = emscripten_get_now();
+    bool settling = now - lastInputMs_ < kSettleMs;
+    bool toShow = !screen_.dirty.empty() || anyDacChanged_;
+    vldWaitForInput(toShow || settling ? std::max(1.0, nextFrameMs() - now) : -1.0);
+}
+
+MouseReading WebMachine::readMouse() {
+    MouseReading before = mouse_;
+    takeInput();
+    if (mouse_.x == before.x && mouse_.y == before.y && mouse_.buttons == before.buttons) {
+        waitForInput();
+        takeInput();
+    }
+    present();
+    return mouse_;
+}
+
+MouseReading WebMachine::currentMouse() {
+    return mouse_;
+}
+
+void WebMachine::setMousePosition(int x, int y) {
+    mouse_.x = std::clamp(x, limits_.x1, limits_.x2);
+    mouse_.y = std::clamp(y, limits_.y1, limits_.y2);
+}
+
+void WebMachine::setMouseLimits(int x1, int y1, int x2, int y2) {
+    limits_ = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    mouse_.x = std::clamp(mouse_.x, limits_.x1, limits_.x2);
+    mouse_.y = std::clamp(mouse_.y, limits_.y1, limits_.y2);
+}
+
+bool WebMachine::keyWaiting() {
+    return EM_ASM_INT({ return Module.vld.keys.length; }) > 0;
+}
+
+uint8_t WebMachine::readKey() {
+    for (;;) {
+        int key = vldTakeKey();
+        if (key >= 0) return static_cast<uint8_t>(key);
+        waitForInput();
+        present();
+    }
+}
+
+void WebMachine::toneOn(int tone_hz) {
+    vldTone(tone_hz);
+}
+
+void WebMachine::toneOff() {
+    vldTone(0);
+}
+
+uint64_t WebMachine::nowMs() {
+    return static_cast<uint64_t>(emscripten_get_now());
+}
+
+void WebMachine::delayMs(uint32_t delay_ms) {
+    double deadline = emscripten_get_now() + delay_ms;
+    for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
+        emscripten_sleep(
+            static_cast<unsigned>(std::max(1.0, std::min(deadline - now, nextFrameMs() - now))));
+        takeInput();
+        present();
+    }
+}
+
+bool WebMachine::printJob(std::string_view bytes) {
+    vldPrint(cp437ToUtf8(bytes).c_str());
+    return true;
+}
+
+void WebMachine::setTitle(std::string_view title) {
+    vldTitle(std::string(title).c_str());
+}
+
+void WebMachine::showNotice(std::string_view text) {
+    vldNotice(cp437ToUtf8(text).c_str());
+}
+
+}  // namespace vld

@@ -1,0 +1,46 @@
+// vldedit in a browser tab: the same editor on the web machine, its current folder kept in the
+// browser's IndexedDB.
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "editor/core/editor.h"
+#include "editor/shell/start_sequence.h"
+#include "platform/web_machine.h"
+
+namespace {
+
+vld::Editor* running = nullptr;
+
+// Mounts the persistent folder, fills it with the samples at the first start and makes it
+// current (web/pre.js).
+EM_ASYNC_JS(void, vldMountFiles, (), { await Module.vld.mountFiles(); });
+EM_JS(void, vldEnded, (int code), { Module.vld.ended(code); });
+
+}  // namespace
+
+// The reel file the editor has loaded or saved last, for the page's Download button.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vldCurrentFileName() {
+    return running ? running->state.fileName.str().c_str() : "<none>";
+}
+
+// The framebuffer and the DAC as the machine holds them, for the browser test to compare the
+// canvas with.
+extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* vldFramebuffer() {
+    return running ? running->machine.screen().pixels.data() : nullptr;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const vld::Rgb6* vldDac() {
+    return running ? running->machine.dac().data() : nullptr;
+}
+
+int main() {
+    vldMountFiles();
+    setenv("VELDAMOR_DATA_DIR", "/data", 1);
+    static vld::WebMachine machine;
+    static vld::Editor ed(machine);
+    running = &ed;
+    int code = vld::runEditor(ed);
+    vldEnded(code);
+    return code;
+}

@@ -1,0 +1,157 @@
+// The page's side of the web machine: input, the canvas, sound, the text panel and the files.
+Module.vld = {
+  mouse: { x: 0, y: 0, buttons: 0 },
+  keys: [],
+  inputs: 0,
+  wake: null,
+  image: null,
+  audio: null,
+  oscillator: null,
+
+  // Something happened: a poll that sleeps for input wakes.
+  noteInput() {
+    this.inputs++;
+    if (this.wake) {
+      const wake = this.wake;
+      this.wake = null;
+      wake();
+    }
+  },
+  waitForInput(timeoutMs) {
+    return new Promise((resolve) => {
+      this.wake = resolve;
+      if (timeoutMs >= 0) setTimeout(() => { if (this.wake === resolve) this.wake = null; resolve(); }, timeoutMs);
+    });
+  },
+  present(pixels, x, y, w, h) {
+    const canvas = document.getElementById('screen');
+    const context = canvas.getContext('2d');
+    if (!this.image || this.image.pointer !== pixels) {
+      const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4);
+      this.image = { data: new ImageData(bytes, 640, 480), pointer: pixels };
+    }
+    context.putImageData(this.image.data, 0, 0, x, y, w, h);
+  },
+  tone(hz) {
+    if (hz === 0) {
+      if (this.oscillator) { this.oscillator.stop(); this.oscillator = null; }
+      return;
+    }
+    try {
+      this.audio = this.audio || new AudioContext();
+      const oscillator = this.audio.createOscillator();
+      oscillator.type = 'square';
+      oscillator.frequency.value = hz;
+      const gain = this.audio.createGain();
+      gain.gain.value = 0.05;
+      oscillator.connect(gain).connect(this.audio.destination);
+      oscillator.start();
+      if (this.oscillator) this.oscillator.stop();
+      this.oscillator = oscillator;
+    } catch (e) { /* no sound on this page: the editor goes on silent */ }
+  },
+  write(text) {
+    const panel = document.getElementById('console');
+    if (panel) panel.textContent += text;
+  },
+  screen(text) {
+    const panel = document.getElementById('console');
+    if (panel) panel.textContent = text;
+  },
+  notice(text) {
+    this.write('\n' + text + '\n');
+  },
+  print(text) {
+    const page = window.open('', '_blank');
+    if (!page) return;
+    page.document.title = 'VELDAMOR order form';
+    const pre = page.document.createElement('pre');
+    pre.textContent = text;
+    page.document.body.appendChild(pre);
+    page.print();
+  },
+  ended(code) {
+    this.write('\n[VELDAMOR ended with exit code ' + code + ']\n');
+    document.body.dataset.ended = String(code);
+  },
+
+  // The editor's current folder: IndexedDB behind /work, the samples in it at the first start.
+  async mountFiles() {
+    FS.mkdir('/work');
+    FS.mount(IDBFS, {}, '/work');
+    await new Promise((resolve) => FS.syncfs(true, resolve));
+    if (FS.readdir('/work').length <= 2) {
+      for (const name of FS.readdir('/data/samples')) {
+        if (name === '.' || name === '..') continue;
+        FS.writeFile('/work/' + name, FS.readFile('/data/samples/' + name));
+      }
+    }
+    FS.chdir('/work');
+    // A save ends with a rename over the file: keep the folder in IndexedDB after every one.
+    const rename = FS.rename;
+    FS.rename = (from, to) => { rename(from, to); this.sync(); };
+    this.sync();
+  },
+  sync() {
+    FS.syncfs(false, () => { document.body.dataset.synced = String(Date.now()); });
+  },
+  // The page bar's "Open from disk...": the chosen file goes into the editor's folder.
+  async addFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    FS.writeFile('/work/' + file.name, bytes);
+    this.sync();
+  },
+  download() {
+    const name = UTF8ToString(Module._vldCurrentFileName());
+    const file = FS.readdir('/work').find((f) => f.toLowerCase() === (name + '.rdf').toLowerCase());
+    if (!file) { this.notice('Nothing to download: save the set first.'); return; }
+    const blob = new Blob([FS.readFile('/work/' + file)], { type: 'application/octet-stream' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = file;
+    link.click();
+  },
+};
+
+// Input from the canvas, in screen pixels of the 640 x 480 picture.
+(function attachInput() {
+  const extended = { ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83, F1: 59, F2: 60, F3: 61, F4: 62, F5: 63,
+    F6: 64, F7: 65, F8: 66, F9: 67, F10: 68 };
+  const simple = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+  function codesOf(event) {
+    if (event.ctrlKey && !event.altKey && /^[a-z]$/i.test(event.key))
+      return [event.key.toUpperCase().charCodeAt(0) - 64];
+    if (event.key in simple) return [simple[event.key]];
+    if (event.key in extended) return [0, extended[event.key]];
+    if (event.key.length === 1 && event.key.charCodeAt(0) >= 32 && event.key.charCodeAt(0) < 127)
+      return [event.key.charCodeAt(0)];
+    return [];
+  }
+  function attach() {
+    const canvas = document.getElementById('screen');
+    const vld = Module.vld;
+    const place = (event) => {
+      const box = canvas.getBoundingClientRect();
+      vld.mouse.x = Math.max(0, Math.min(639, Math.floor((event.clientX - box.left) * 640 / box.width)));
+      vld.mouse.y = Math.max(0, Math.min(479, Math.floor((event.clientY - box.top) * 480 / box.height)));
+    };
+    const bit = (button) => (button === 0 ? 1 : button === 2 ? 2 : 0);
+    canvas.addEventListener('mousemove', (e) => { place(e); vld.noteInput(); });
+    canvas.addEventListener('mousedown', (e) => { place(e); vld.mouse.buttons |= bit(e.button); vld.noteInput(); e.preventDefault(); });
+    window.addEventListener('mouseup', (e) => { vld.mouse.buttons &= ~bit(e.button); vld.noteInput(); });
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    window.addEventListener('keydown', (e) => {
+      if (e.target && e.target.tagName === 'INPUT') return;
+      const codes = codesOf(e);
+      if (codes.length === 0) return;
+      vld.keys.push(...codes);
+      vld.noteInput();
+      e.preventDefault();
+    });
+  }
+  if (typeof document !== 'undefined') {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', attach);
+    else attach();
+  }
+})();
