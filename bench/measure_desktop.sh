@@ -92,10 +92,15 @@ for run in $(seq 1 "$runs"); do
   for peer in grafx2 grafx2sw mtpaint; do
     case $peer in
       grafx2) read -r pid ms < <(start grafx2) ;;
-      grafx2sw) read -r pid ms < <(start env SDL_RENDER_DRIVER=software grafx2) ;;
+      grafx2sw) read -r pid ms < <(start env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 grafx2) ;;
       mtpaint) read -r pid ms < <(start mtpaint) ;;
     esac
-    window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    if [ -z "$window" ]; then
+      echo "($peer showed no window in run $run: left out)" >&2
+      kill "$pid" 2>/dev/null || true
+      continue
+    fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
     sleep 4
     record "${peer}_idle" "$(cpu_percent "$pid")"
