@@ -4,6 +4,19 @@
 
 namespace vld {
 
+PixelRect ColourUsage::takeRepaint(Framebuffer& screen) {
+    PixelRect repaint = screen.dirty;
+    if (!repaint.empty()) noteDrawn(screen, repaint);
+    if (anyChanged_) {
+        PixelRect used = areaOf(changed_, screen);
+        if (!used.empty()) repaint.include(used.x1, used.y1, used.x2, used.y2);
+        changed_.fill(false);
+        anyChanged_ = false;
+    }
+    screen.dirty = {};
+    return repaint;
+}
+
 void ColourUsage::noteDrawn(const Framebuffer& screen, const PixelRect& area) {
     // A large area is not scanned as it is drawn (the scroller redraws the whole screen every
     // frame): the boxes are measured afresh, once, when an entry next changes.

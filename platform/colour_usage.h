@@ -13,18 +13,29 @@ namespace vld {
 // entry that grew is measured afresh the next time that entry changes.
 class ColourUsage {
   public:
+    // A DAC entry took a new colour: where it is used must be shown again.
+    void markChanged(int entry) {
+        changed_[static_cast<size_t>(entry)] = true;
+        anyChanged_ = true;
+    }
+    bool anyChanged() const { return anyChanged_; }
+    // What the next frame must show anew: what was drawn since the last one (the screen's dirty
+    // area, which it clears) and where the changed entries are used (the marks are cleared).
+    PixelRect takeRepaint(Framebuffer& screen);
+
+  private:
     // Takes in what was drawn in the area since the last look.
     void noteDrawn(const Framebuffer& screen, const PixelRect& area);
     // The area that shows any of the changed entries.
     PixelRect areaOf(const std::array<bool, 256>& changed, const Framebuffer& screen);
-
-  private:
     void extend(const Framebuffer& screen, const PixelRect& area);
     void measure(const Framebuffer& screen, int entry);
 
     std::array<PixelRect, 256> boxes_{};
     std::array<bool, 256> grown_{};
     bool known_ = false;
+    std::array<bool, 256> changed_{};
+    bool anyChanged_ = false;
 };
 
 }  // namespace vld

@@ -5,36 +5,48 @@
 namespace vld {
 namespace {
 
-std::array<bool, 256> only(int entry) {
-    std::array<bool, 256> changed{};
-    changed[static_cast<size_t>(entry)] = true;
-    return changed;
+void put(Framebuffer& screen, int x, int y, uint8_t colour) {
+    screen.pixels[static_cast<size_t>(y * kScreenWidth + x)] = colour;
+    screen.touch(x, y, x, y);
 }
 
-TEST(ColourUsageTest, AnEntryCostsTheBoxWhereItIsUsedAndShrinksWhenMeasuredAgain) {
+void expectRect(const PixelRect& rect, int x1, int y1, int x2, int y2) {
+    EXPECT_EQ(rect.x1, x1);
+    EXPECT_EQ(rect.y1, y1);
+    EXPECT_EQ(rect.x2, x2);
+    EXPECT_EQ(rect.y2, y2);
+}
+
+TEST(ColourUsageTest, AChangedEntryCostsTheBoxWhereItIsUsedAndTheBoxFollowsThePixels) {
     Framebuffer screen;
     ColourUsage usage;
-    EXPECT_TRUE(usage.areaOf(only(9), screen).empty()) << "nowhere yet";
-    screen.pixels[static_cast<size_t>(10 * kScreenWidth + 20)] = 9;
-    screen.pixels[static_cast<size_t>(30 * kScreenWidth + 5)] = 9;
-    usage.noteDrawn(screen, {0, 0, kScreenWidth - 1, kScreenHeight - 1});
-    PixelRect box = usage.areaOf(only(9), screen);
-    EXPECT_EQ(box.x1, 5);
-    EXPECT_EQ(box.y1, 10);
-    EXPECT_EQ(box.x2, 20);
-    EXPECT_EQ(box.y2, 30);
+    usage.markChanged(9);
+    EXPECT_TRUE(usage.takeRepaint(screen).empty()) << "colour 9 is nowhere yet";
+    put(screen, 20, 10, 9);
+    put(screen, 5, 30, 9);
+    expectRect(usage.takeRepaint(screen), 5, 10, 20, 30);  // what was drawn
+    EXPECT_TRUE(screen.dirty.empty());
+    usage.markChanged(9);
+    EXPECT_TRUE(usage.anyChanged());
+    expectRect(usage.takeRepaint(screen), 5, 10, 20, 30);  // where 9 is used
+    EXPECT_FALSE(usage.anyChanged());
 
-    // Drawn over and drawn elsewhere: the box follows the pixels as they are.
-    screen.pixels[static_cast<size_t>(30 * kScreenWidth + 5)] = 0;
-    screen.pixels[static_cast<size_t>(400 * kScreenWidth + 600)] = 9;
-    usage.noteDrawn(screen, {5, 30, 5, 30});
-    usage.noteDrawn(screen, {600, 400, 600, 400});
-    box = usage.areaOf(only(9), screen);
-    EXPECT_EQ(box.x1, 20);
-    EXPECT_EQ(box.y1, 10);
-    EXPECT_EQ(box.x2, 600);
-    EXPECT_EQ(box.y2, 400);
-    EXPECT_TRUE(usage.areaOf(only(8), screen).empty());
+    // Drawn over and drawn elsewhere: the box is measured afresh.
+    put(screen, 5, 30, 0);
+    put(screen, 600, 400, 9);
+    usage.takeRepaint(screen);
+    usage.markChanged(9);
+    expectRect(usage.takeRepaint(screen), 20, 10, 600, 400);
+    usage.markChanged(8);
+    EXPECT_TRUE(usage.takeRepaint(screen).empty());
+
+    // A full redraw is not scanned as it is drawn; the next change measures.
+    screen.pixels.fill(0);
+    put(screen, 300, 200, 9);
+    screen.touchAll();
+    usage.takeRepaint(screen);
+    usage.markChanged(9);
+    expectRect(usage.takeRepaint(screen), 300, 200, 300, 200);
 }
 
 }  // namespace

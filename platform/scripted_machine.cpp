@@ -115,26 +115,15 @@ void ScriptedMachine::waitRetrace() {
     uint64_t tick = clock_ms * kTicksPerSecond / 1000 + 1;
     clock_ms = (tick * 1000 + kTicksPerSecond - 1) / kTicksPerSecond;
     ++retraces;
-    show({});
+    lastShown = usage_.takeRepaint(screen_);  // what a window would repaint
 }
 
 void ScriptedMachine::loadDac(const DacTable& table, int first, int count) {
-    std::array<bool, 256> changed{};
     for (int entry = first; entry < first + count && entry < 256; ++entry) {
-        changed[static_cast<size_t>(entry)] = !(dac_[entry] == table[entry]);
+        if (!(dac_[entry] == table[entry])) usage_.markChanged(entry);
         dac_[entry] = table[entry];
     }
-    show(changed);
-}
-
-void ScriptedMachine::show(const std::array<bool, 256>& changedEntries) {
-    // What a window would repaint, worked out as the desktop machine does.
-    PixelRect shown = screen_.dirty;
-    if (!shown.empty()) usage_.noteDrawn(screen_, shown);
-    PixelRect used = usage_.areaOf(changedEntries, screen_);
-    if (!used.empty()) shown.include(used.x1, used.y1, used.x2, used.y2);
-    lastShown = shown;
-    screen_.dirty = {};
+    lastShown = usage_.takeRepaint(screen_);
 }
 
 // --- mouse --------------------------------------------------------------------------------

@@ -148,7 +148,6 @@ class ScriptedMachine : public Machine {
     std::string printerDevice;
 
   private:
-    void show(const std::array<bool, 256>& changedEntries);
     ColourUsage usage_;
     void apply(const ScriptStep& step);
     void clampMouse();

@@ -98,7 +98,7 @@ int32_t SdlMachine::idleWait_ms() const {
     // Right after input the program still looks at what it got (a press held for a stroke is
     // seen by several polls): the polls then go at frame pace, and only later sleep for good.
     bool settling = nowUs() - lastInputUs_ < kSettleUs;
-    if (screen_.dirty.empty() && !anyDacChanged_ && !settling) return kForever;
+    if (screen_.dirty.empty() && !usage_.anyChanged() && !settling) return kForever;
     return static_cast<int32_t>(std::max<uint64_t>(1, (nextFrameUs() - nowUs()) / 1000));
 }
 
@@ -192,23 +192,19 @@ void SdlMachine::layoutWindow() {
 }
 
 void SdlMachine::loadDac(const DacTable& table, int first, int count) {
+    // Without a window the pixel values are worked out when it opens (layoutWindow).
+    SDL_Surface* target = !window_ ? nullptr : shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
     for (int entry = first; entry < first + count && entry < 256; ++entry) {
         if (dac_[entry] == table[entry]) continue;
         dac_[entry] = table[entry];
-        dacChanged_[entry] = true;
-        anyDacChanged_ = true;
-    }
-    if (!window_) return;
-    SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
-    if (!target) return;
-    for (int entry = 0; entry < 256; ++entry) {
-        if (!dacChanged_[entry]) continue;
+        usage_.markChanged(entry);
+        if (!target) continue;
         const Rgb6& c = dac_[entry];
         dacPixels_[entry] = SDL_MapRGB(target->format, static_cast<uint8_t>(c.red * 255 / 63),
                                        static_cast<uint8_t>(c.green * 255 / 63),
                                        static_cast<uint8_t>(c.blue * 255 / 63));
     }
-    present(true);
+    if (target) present(true);
 }
 
 void SdlMachine::waitRetrace() {
@@ -287,21 +283,13 @@ void SdlMachine::present(bool force) {
     if (!force &&
         nowUs() - lastPresentUs_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second))
         return;
-    PixelRect changed = screen_.dirty;
-    if (!changed.empty()) usage_.noteDrawn(screen_, changed);
-    if (anyDacChanged_) {
-        // Only where the entries that changed are used needs new colours: a pulsing marker is
-        // a small cell, not the whole screen.
-        PixelRect used = usage_.areaOf(dacChanged_, screen_);
-        if (!used.empty()) changed.include(used.x1, used.y1, used.x2, used.y2);
-        dacChanged_.fill(false);
-        anyDacChanged_ = false;
-    }
+    // Only where something was drawn or a changed entry is used needs new colours: a pulsing
+    // marker is a small cell, not the whole screen.
+    PixelRect changed = usage_.takeRepaint(screen_);
     if (needFullRepaint_) {
         paintBorders();
         changed = {0, 0, kScreenWidth - 1, kScreenHeight - 1};
     }
-    screen_.dirty = {};
     if (changed.empty()) return;
     SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
     if (!target) return;

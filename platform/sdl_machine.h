@@ -108,9 +108,7 @@ class SdlMachine : public Machine {
     bool needFullRepaint_ = true;
 
     std::array<uint32_t, 256> dacPixels_{};  // the DAC as pixel values of the surface
-    std::array<bool, 256> dacChanged_{};
     ColourUsage usage_;
-    bool anyDacChanged_ = false;
 
     uint64_t startUs_ = 0;
     uint64_t lastPresentUs_ = 0;

@@ -88,15 +88,7 @@ void WebMachine::closeDisplay() {
 }
 
 void WebMachine::present() {
-    PixelRect changed = screen_.dirty;
-    if (!changed.empty()) usage_.noteDrawn(screen_, changed);
-    if (anyDacChanged_) {
-        PixelRect used = usage_.areaOf(dacChanged_, screen_);
-        if (!used.empty()) changed.include(used.x1, used.y1, used.x2, used.y2);
-        dacChanged_.fill(false);
-        anyDacChanged_ = false;
-    }
-    screen_.dirty = {};
+    PixelRect changed = usage_.takeRepaint(screen_);
     if (!open_ || changed.empty()) return;
     for (int y = changed.y1; y <= changed.y2; ++y) {
         const uint8_t* source = screen_.row(y);
@@ -123,8 +115,7 @@ void WebMachine::loadDac(const DacTable& table, int first, int count) {
         dacPixels_[entry] = 0xFF000000u | static_cast<uint32_t>(c.blue * 255 / 63) << 16 |
                             static_cast<uint32_t>(c.green * 255 / 63) << 8 |
                             static_cast<uint32_t>(c.red * 255 / 63);
-        dacChanged_[entry] = true;
-        anyDacChanged_ = true;
+        usage_.markChanged(entry);
     }
     present();
 }
@@ -141,7 +132,7 @@ void WebMachine::takeInput() {
 void WebMachine::waitForInput() {
     double now = emscripten_get_now();
     bool settling = now - lastInputMs_ < kSettleMs;
-    bool toShow = !screen_.dirty.empty() || anyDacChanged_;
+    bool toShow = !screen_.dirty.empty() || usage_.anyChanged();
     vldWaitForInput(toShow || settling ? std::max(1.0, nextFrameMs() - now) : -1.0);
 }
 

@@ -79,8 +79,6 @@ class WebMachine : public Machine {
     WebConsole console_;
     ColourUsage usage_;
     std::array<uint32_t, 256> dacPixels_{};
-    std::array<bool, 256> dacChanged_{};
-    bool anyDacChanged_ = false;
     std::array<uint32_t, kScreenWidth * kScreenHeight> rgba_{};  // what the canvas shows
     MouseReading mouse_{};
     PixelRect limits_{0, 0, kScreenWidth - 1, kScreenHeight - 1};

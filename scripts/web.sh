@@ -37,7 +37,7 @@ mkdir -p "$out/data/samples" "$out/scroller-data"
 for file in VISTERA.002 vld.001 vld.002 QJ.008 qj-order.doc vld.ini; do cp "$root/build/data/$file" "$out/data/"; done
 cp "$root/build/data/samples/"* "$out/data/samples/"
 cp "$root/build/data/qmzscrol.gra" "$out/scroller-data/"
-cp "$root/web/index.html" "$root/web/scroller.html" "$out/"
+cp "$root/web/index.html" "$root/web/scroller.html" "$root/web/page.css" "$root/web/page.js" "$out/"
 
 cd "$root"
 export NODE_PATH=/usr/share/nodejs
