@@ -446,6 +446,20 @@ TEST_F(OperationsTest, SwapIconsThreeAndFive) {
     EXPECT_EQ(machine.mouseLimits.x1, 1);
 }
 
+TEST_F(OperationsTest, TheMouseStaysOnThePreviewWhileIconsAreChosen) {
+    ed.icons.icon(2) = onePixel(2, 2);
+    click(layout::kSwapIconsButton);
+    // Far right of the preview: held at x 624 by the limits, which is inside the preview.
+    machine.click(700, 190);
+    click(layout::kIconSwitchButton, kRight);
+    machine.click(700, 190);
+    run();
+    EXPECT_EQ(message(), "OK.");
+    EXPECT_EQ(ed.icons.icon(1), onePixel(2, 2));
+    EXPECT_EQ(machine.mouseLimits.x2, 624) << "the normal limits are back";
+    EXPECT_EQ(machine.mouseLimits.y2, 463);
+}
+
 TEST_F(OperationsTest, SwapIconsWithTheSameIconTwiceAborts) {
     ed.state.saved = true;
     click(layout::kSwapIconsButton);

@@ -176,9 +176,33 @@ TEST_F(ToolTest, ACircleNearACornerIsCutAtTheEdges) {
     EXPECT_EQ(icon().at(3, 3), kBackgroundColour) << "an outline only";
     EXPECT_EQ(icon().at(43, 3), 40) << "40 to the right of the centre";
     EXPECT_EQ(icon().at(3, 43), 40);
-    // Nothing outside the icon: the pixels right of and below the preview are untouched.
-    EXPECT_EQ(ed.gfx.readPixel(637, 170), machine.screen().at(637, 170));
-    for (int x = 573; x <= 636; ++x) ASSERT_NE(ed.gfx.readPixel(x, 223), 40);
+}
+
+TEST_F(ToolTest, ACircleLeavingTheIconOnEverySideLeavesTheScreenAroundThePreview) {
+    Framebuffer::Pixels before = screen();
+    tool(layout::kCircleTool);
+    clickCell(32, 32);
+    machine.idle().type("40\r");  // through the four corners, outside the icon on every side
+    run();
+    for (auto [x, y] : {std::pair{4, 4}, {61, 4}, {4, 61}, {61, 61}}) {
+        bool near = false;
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx) near = near || icon().at(x + dx, y + dy) == 40;
+        }
+        EXPECT_TRUE(near) << "an arc near the corner " << x << "," << y;
+    }
+    EXPECT_EQ(icon().at(32, 1), kBackgroundColour);
+    Framebuffer::Pixels after = screen();
+    const Rect& preview = layout::kPreview;
+    for (int y = preview.y1 - 8; y <= preview.y2 + 8; ++y) {
+        for (int x = preview.x1 - 8; x <= std::min(639, preview.x2 + 8); ++x) {
+            bool inside = x >= preview.x1 && x <= preview.x2 && y >= preview.y1 && y <= preview.y2;
+            if (inside) continue;
+            ASSERT_EQ(after[static_cast<size_t>(y) * kScreenWidth + x],
+                      before[static_cast<size_t>(y) * kScreenWidth + x])
+                << x << "," << y;
+        }
+    }
 }
 
 TEST_F(ToolTest, AWholeIsAFilledDisc) {
