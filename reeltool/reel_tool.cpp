@@ -167,9 +167,8 @@ int info(const Options& options, std::ostream& out) {
     out << path.string() << ": " << reading.size << " bytes, "
         << (sizeOk ? "as a reel data file has" : "a reel data file has 41470") << "\n";
     for (int icon = 1; icon <= kIconCount; ++icon) {
-        const auto& bytes = reading.icons.icon(icon);
-        std::set<uint8_t> colours(const_cast<PixelGrid&>(bytes).bytes().begin(),
-                                  const_cast<PixelGrid&>(bytes).bytes().end());
+        const auto& pixels = reading.icons.icon(icon).bytes();
+        std::set<uint8_t> colours(pixels.begin(), pixels.end());
         std::string description = reading.icons.descriptionTexts[icon - 1].str();
         description.erase(description.find_last_not_of(' ') + 1);
         out << (icon < 10 ? " " : "") << icon << "  " << colours.size()

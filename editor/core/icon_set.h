@@ -46,6 +46,7 @@ class PixelGrid {
     void fill(ColourIndex colour) { cells_.fill(colour); }
     bool operator==(const PixelGrid&) const = default;
     std::array<ColourIndex, kIconSize * kIconSize>& bytes() { return cells_; }
+    const std::array<ColourIndex, kIconSize * kIconSize>& bytes() const { return cells_; }
 
   private:
     std::array<ColourIndex, kIconSize * kIconSize> cells_{};
