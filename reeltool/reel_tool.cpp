@@ -169,8 +169,7 @@ int info(const Options& options, std::ostream& out) {
     for (int icon = 1; icon <= kIconCount; ++icon) {
         const auto& pixels = reading.icons.icon(icon).bytes();
         std::set<uint8_t> colours(pixels.begin(), pixels.end());
-        std::string description = reading.icons.descriptionTexts[icon - 1].str();
-        description.erase(description.find_last_not_of(' ') + 1);
+        std::string description = withoutPadding(reading.icons.descriptionTexts[icon - 1].str());
         out << (icon < 10 ? " " : "") << icon << "  " << colours.size()
             << (colours.size() == 1 ? " colour   " : " colours  ") << cp437ToUtf8(description)
             << "\n";
@@ -186,11 +185,8 @@ int exportPngs(const Options& options, std::ostream& out) {
     std::string name = reel.stem().string();
     std::vector<NamedFile> files = reelSetPngs(icons, editorPalette(), name, options.scale);
     std::string list;
-    for (const auto& description : icons.descriptionTexts) {
-        std::string text = description.str();
-        text.erase(text.find_last_not_of(' ') + 1);
-        list += cp437ToUtf8(text) + "\n";
-    }
+    for (const auto& description : icons.descriptionTexts)
+        list += cp437ToUtf8(withoutPadding(description.str())) + "\n";
     files.push_back({name + ".txt", std::vector<uint8_t>(list.begin(), list.end())});
     std::error_code error;
     fs::create_directories(folder, error);

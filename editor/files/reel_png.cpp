@@ -24,12 +24,12 @@ std::vector<uint8_t> scaledPixels(const IconSet& icons, int first, int count, in
     return pixels;
 }
 
-std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 }  // namespace
+
+std::string withoutPadding(std::string description) {
+    description.erase(description.find_last_not_of(' ') + 1);
+    return description;
+}
 
 std::string sheetDescriptionKeyword(int icon) {
     return std::string(kDescriptionKeyword) + " " + std::to_string(icon);
@@ -79,7 +79,7 @@ std::vector<NamedFile> reelSetPngs(const IconSet& icons, const Palette8& palette
     for (int icon = 1; icon <= kIconCount; ++icon) {
         char number[8];
         std::snprintf(number, sizeof number, "-%02d", icon);
-        std::string description = trimmed(icons.descriptionTexts[icon - 1].str());
+        std::string description = withoutPadding(icons.descriptionTexts[icon - 1].str());
         std::vector<PngText> texts;
         if (!description.empty()) {
             texts.push_back({kDescriptionKeyword, descriptionToLatin1(description)});

@@ -19,6 +19,9 @@ inline constexpr int kLargestExportScale = 16;
 // The colours the editor shows for its DAC entries, in 8 bits each as a PNG stores them.
 Palette8 shownColours(const DacTable& dac);
 
+// A description without the spaces a reel file pads it with.
+std::string withoutPadding(std::string description);
+
 // A description (code page 437) as Latin-1 for a PNG text chunk, and back; characters the
 // other side has not become "?".
 std::string descriptionToLatin1(const std::string& cp437);
