@@ -184,7 +184,7 @@ TEST_F(ToolTest, ACircleLeavingTheIconOnEverySideLeavesTheScreenAroundThePreview
     clickCell(32, 32);
     machine.idle().type("40\r");  // through the four corners, outside the icon on every side
     run();
-    for (auto [x, y] : {std::pair{4, 4}, {61, 4}, {4, 61}, {61, 61}}) {
+    for (auto [x, y] : {std::pair{5, 5}, {60, 5}, {5, 60}, {60, 60}}) {
         bool near = false;
         for (int dy = -4; dy <= 4; ++dy) {
             for (int dx = -4; dx <= 4; ++dx) near = near || icon().at(x + dx, y + dy) == 40;
