@@ -31,12 +31,21 @@ TEST(ColourUsageTest, AChangedEntryCostsTheBoxWhereItIsUsedAndTheBoxFollowsThePi
     expectRect(usage.takeRepaint(screen), 5, 10, 20, 30);  // where 9 is used
     EXPECT_FALSE(usage.anyChanged());
 
-    // Drawn over and drawn elsewhere: the box is measured afresh.
+    // Drawn over and drawn elsewhere, one pixel at a time: the box grows, then is measured
+    // afresh when the entry changes.
     put(screen, 5, 30, 0);
+    usage.takeRepaint(screen);
     put(screen, 600, 400, 9);
     usage.takeRepaint(screen);
     usage.markChanged(9);
     expectRect(usage.takeRepaint(screen), 20, 10, 600, 400);
+    // A pixel drawn inside the box changes nothing about it; one just outside grows it.
+    put(screen, 20, 11, 9);
+    usage.takeRepaint(screen);
+    put(screen, 601, 401, 9);
+    usage.takeRepaint(screen);
+    usage.markChanged(9);
+    expectRect(usage.takeRepaint(screen), 20, 10, 601, 401);
     usage.markChanged(8);
     EXPECT_TRUE(usage.takeRepaint(screen).empty());
 
