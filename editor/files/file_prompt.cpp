@@ -67,6 +67,14 @@ std::string promptFileName(Editor& ed) {
     return name;
 }
 
+bool confirmOverwrite(Editor& ed) {
+    showMessage(ed, false, 10, "File exists.");
+    showMessage(ed, false, 11, "Overwrite ?");
+    Answer answer = askYesNo(ed);
+    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
+    return answer == Answer::Yes;
+}
+
 std::optional<std::string> askFileName(Editor& ed, uint8_t labelColour, std::string_view label) {
     showMessage(ed, true, labelColour, label);
     std::string name = promptFileName(ed);

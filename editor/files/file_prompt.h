@@ -14,5 +14,7 @@ struct Editor;
 std::string promptFileName(Editor& ed);
 // The label in place, then the prompt; an empty name answers "Aborted." and gives nothing.
 std::optional<std::string> askFileName(Editor& ed, uint8_t labelColour, std::string_view label);
+// "File exists." and "Overwrite ?", answered with Yes or No; No answers "Aborted.". True for Yes.
+bool confirmOverwrite(Editor& ed);
 
 }  // namespace vld

@@ -67,13 +67,7 @@ void saveReelFile(Editor& ed) {
     if (!name) return;
     // A file of that name in another case is the one the user means, and is overwritten.
     std::optional<std::filesystem::path> existing = findFile("", *name, ".rdf");
-    if (existing) {
-        showMessage(ed, false, 10, "File exists.");
-        showMessage(ed, false, 11, "Overwrite ?");
-        Answer answer = askYesNo(ed);
-        if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
-        if (answer != Answer::Yes) return;
-    }
+    if (existing && !confirmOverwrite(ed)) return;
     if (!replaceFile(existing.value_or(*name + ".rdf"), encodeReelDataFile(ed.icons))) {
         // The old file is whole; nothing of the state says saved.
         showMessage(ed, false, 12, "Save error.");

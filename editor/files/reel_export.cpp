@@ -21,13 +21,7 @@ void exportReelPngs(Editor& ed) {
     bool anyExists = false;
     for (const NamedFile& file : files)
         anyExists = anyExists || std::filesystem::exists(file.name, error);
-    if (anyExists) {
-        showMessage(ed, false, 10, "File exists.");
-        showMessage(ed, false, 11, "Overwrite ?");
-        Answer answer = askYesNo(ed);
-        if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
-        if (answer != Answer::Yes) return;
-    }
+    if (anyExists && !confirmOverwrite(ed)) return;
     for (const NamedFile& file : files) {
         if (file.bytes.empty() || !replaceFile(file.name, file.bytes)) {
             showMessage(ed, false, 12, "Export error.");
