@@ -313,7 +313,9 @@ void SdlMachine::present(bool force) {
 bool SdlMachine::pumpEvents(int32_t wait_ms) {
     if (int signal = terminateSignal.exchange(0)) throw TerminateRequest{signal};
     if (!videoReady_) {
-        if (wait_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+        // No events can come without video: a wait for one sleeps a frame and looks again.
+        int32_t sleep_ms = wait_ms == kForever ? 1000 / options_.frames_per_second : wait_ms;
+        if (sleep_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(sleep_ms));
         return false;
     }
     SDL_Event event;
