@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/dac_colour.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_speaker.h"
 #include "platform/sdl_window_size.h"
@@ -26,6 +27,12 @@ std::atomic<int> terminateSignal{0};
 constexpr int32_t kForever = -1;
 // How long after the last input the polls keep going at frame pace.
 constexpr uint64_t kSettleUs = 250000;
+
+// A DAC entry as a pixel value of a surface in the given format.
+uint32_t surfacePixel(const SDL_PixelFormat* format, const Rgb6& entry) {
+    Rgb8 c = shownColour(entry);
+    return SDL_MapRGB(format, c.red, c.green, c.blue);
+}
 
 // A signal handler may only write to a pipe: a watcher thread that sleeps on the other end
 // turns each byte into an SDL event, which wakes a wait for events at once.
@@ -182,12 +189,7 @@ void SdlMachine::layoutWindow() {
             SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     }
     SDL_PixelFormat* format = shadow_ ? shadow_->format : surface->format;
-    for (int entry = 0; entry < 256; ++entry) {
-        const Rgb6& c = dac_[entry];
-        dacPixels_[entry] = SDL_MapRGB(format, static_cast<uint8_t>(c.red * 255 / 63),
-                                       static_cast<uint8_t>(c.green * 255 / 63),
-                                       static_cast<uint8_t>(c.blue * 255 / 63));
-    }
+    for (int entry = 0; entry < 256; ++entry) dacPixels_[entry] = surfacePixel(format, dac_[entry]);
     needFullRepaint_ = true;
 }
 
@@ -199,10 +201,7 @@ void SdlMachine::loadDac(const DacTable& table, int first, int count) {
         dac_[entry] = table[entry];
         usage_.markChanged(entry);
         if (!target) continue;
-        const Rgb6& c = dac_[entry];
-        dacPixels_[entry] = SDL_MapRGB(target->format, static_cast<uint8_t>(c.red * 255 / 63),
-                                       static_cast<uint8_t>(c.green * 255 / 63),
-                                       static_cast<uint8_t>(c.blue * 255 / 63));
+        dacPixels_[entry] = surfacePixel(target->format, dac_[entry]);
     }
     if (target) present(true);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/cp437.h"
+#include "platform/dac_colour.h"
 
 namespace vld {
 
@@ -110,11 +111,9 @@ void WebMachine::loadDac(const DacTable& table, int first, int count) {
     for (int entry = first; entry < first + count && entry < 256; ++entry) {
         if (dac_[entry] == table[entry]) continue;
         dac_[entry] = table[entry];
-        const Rgb6& c = table[entry];
+        Rgb8 c = shownColour(table[entry]);
         // The canvas's bytes are red, green, blue, alpha in memory order.
-        dacPixels_[entry] = 0xFF000000u | static_cast<uint32_t>(c.blue * 255 / 63) << 16 |
-                            static_cast<uint32_t>(c.green * 255 / 63) << 8 |
-                            static_cast<uint32_t>(c.red * 255 / 63);
+        dacPixels_[entry] = 0xFF000000u | uint32_t{c.blue} << 16 | uint32_t{c.green} << 8 | c.red;
         usage_.markChanged(entry);
     }
     present();

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dac_colour.h"
+
 namespace vld {
 
-struct Rgb8 {
-    uint8_t red = 0, green = 0, blue = 0;
-    bool operator==(const Rgb8&) const = default;
-};
 using Palette8 = std::array<Rgb8, 256>;
 
 // A text chunk: its keyword and its text in Latin-1, as PNG stores them.

@@ -37,12 +37,8 @@ std::string sheetDescriptionKeyword(int icon) {
 
 Palette8 shownColours(const DacTable& dac) {
     Palette8 palette;
-    for (size_t entry = 0; entry < palette.size(); ++entry) {
-        const Rgb6& c = dac[entry];
-        palette[entry] = {static_cast<uint8_t>(c.red * 255 / 63),
-                          static_cast<uint8_t>(c.green * 255 / 63),
-                          static_cast<uint8_t>(c.blue * 255 / 63)};
-    }
+    for (size_t entry = 0; entry < palette.size(); ++entry)
+        palette[entry] = shownColour(dac[entry]);
     return palette;
 }
 
