@@ -619,9 +619,14 @@ TEST_F(ClipTest, CopyTakesTheIconsPixelsWhereTheBoardOnceShowedTheGridColour) {
     icon(1).at(3, 3) = kDark;
     click(layout::kIconSwitchButton, kRight);
     click(layout::kIconSwitchButton, kLeft);
-    copy(3, 3, 3, 3);
     run();
-    EXPECT_EQ(ed.clipBuffer.at(1, 1), kDark);
+    // The board lags behind the icon: its cell still shows the grid colour.
+    hidePointer(ed);
+    paintBoardCell(ed, 3, 3, kGridColour);
+    showPointer(ed);
+    copy(2, 3, 3, 3);  // the first corner is another cell, whose marker is painted back
+    fixture.runMainLoop();
+    EXPECT_EQ(ed.clipBuffer.at(2, 1), kDark);
 }
 
 TEST_F(ClipTest, ThePreviewRisesIntoThePanel) {

@@ -178,20 +178,69 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(test::panelLine(ed, 1).text, "F1      Help");
                          EXPECT_EQ(test::panelLine(ed, 1).colour, 11);
                      }},
-        ShortcutCase{"OtherKeysDoNothing", "x\x05",
+        ShortcutCase{"OtherKeysDoNothing", "x8\x01" + std::string("\0D", 2),  // F10
                      [](test::ScreenTest&, Editor& ed) {
                          EXPECT_EQ(test::panelLine(ed, 1).text, "Ok.");
                          EXPECT_EQ(ed.state.currentTool, ToolCode::Draw);
                      }}),
     [](const auto& shortcut) { return shortcut.param.name; });
 
-TEST_F(MainLoopTest, AShortcutAnimatesItsButtonAndClicks) {
+TEST_F(MainLoopTest, KeysThatAreNoShortcutLeaveScreenAndSpeakerAlone) {
     ed.state.musicOn = true;
     auto before = screen();
+    machine.type("x8\x01" + std::string("\0D", 2)).idle();
+    fixture.runMainLoop();
+    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(machine.tones.empty());
+}
+
+// The borders of a button drawn pressed (8, 7, 7 from the outside in) or raised (white top and
+// left, dark grey bottom and right), looked at in the middle of each side.
+void expectPressed(Editor& ed, const Rect& b) {
+    for (auto [inset, colour] : {std::pair{1, 8}, {2, 7}, {3, 7}}) {
+        SCOPED_TRACE("pressed border " + std::to_string(inset));
+        int midX = (b.x1 + b.x2) / 2, midY = (b.y1 + b.y2) / 2;
+        EXPECT_EQ(ed.gfx.readPixel(b.x1 + inset, midY), colour);
+        EXPECT_EQ(ed.gfx.readPixel(b.x2 - inset, midY), colour);
+        EXPECT_EQ(ed.gfx.readPixel(midX, b.y1 + inset), colour);
+        EXPECT_EQ(ed.gfx.readPixel(midX, b.y2 - inset), colour);
+    }
+}
+void expectRaised(Editor& ed, const Rect& b) {
+    for (int inset : {1, 2}) {
+        SCOPED_TRACE("raised border " + std::to_string(inset));
+        int midX = (b.x1 + b.x2) / 2, midY = (b.y1 + b.y2) / 2;
+        EXPECT_EQ(ed.gfx.readPixel(b.x1 + inset, midY), 15);
+        EXPECT_EQ(ed.gfx.readPixel(midX, b.y1 + inset), 15);
+        EXPECT_EQ(ed.gfx.readPixel(b.x2 - inset, midY), 8);
+        EXPECT_EQ(ed.gfx.readPixel(midX, b.y2 - inset), 8);
+    }
+}
+
+TEST_F(MainLoopTest, AShortcutPressesItsOwnButtonWithTheFirstTone) {
+    ed.state.musicOn = true;
+    // The pointer rests on the board; the script ends at the poll that waits for the release.
+    machine.type("2");
+    fixture.runMainLoop();
+    expectPressed(ed, layout::kLineTool);
+    expectRaised(ed, layout::kDrawTool);
+    ASSERT_EQ(machine.tones.size(), 2u);
+    EXPECT_EQ(machine.tones[0].tone_hz, 200);
+    EXPECT_EQ(machine.tones[1].tone_hz, 0);
+    EXPECT_EQ(machine.tones[1].at_ms - machine.tones[0].at_ms, 10u);
+}
+
+TEST_F(MainLoopTest, AShortcutRaisesItsButtonAgainWithTheSecondTone) {
+    ed.state.musicOn = true;
     machine.type("2").idle();
     fixture.runMainLoop();
-    EXPECT_FALSE(machine.tones.empty()) << "the button's click";
-    EXPECT_NE(screen(), before);
+    hidePointer(ed);
+    expectRaised(ed, layout::kLineTool);
+    ASSERT_EQ(machine.tones.size(), 4u);
+    EXPECT_EQ(machine.tones[2].tone_hz, 280);
+    EXPECT_EQ(machine.tones[3].tone_hz, 0);
+    EXPECT_EQ(machine.tones[3].at_ms - machine.tones[2].at_ms, 5u);
+    EXPECT_EQ(ed.state.currentTool, ToolCode::Line);
 }
 
 TEST_F(MainLoopTest, NoShortcutActsInsideAPrompt) {
