@@ -11,12 +11,7 @@ build="$(cd "${1:-$root/build}" && pwd)"
 runs=${RUNS:-5}
 seconds=${SECONDS_EACH:-10}
 
-missing=()
-for package in grafx2 mtpaint xvfb xdotool; do dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package"); done
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root=(); [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update -q && "${as_root[@]}" apt-get install -y -q "${missing[@]}"
-fi
+"$root/scripts/install_missing.sh" grafx2 mtpaint xvfb xdotool
 
 work=$(mktemp -d)
 exec {display_fd}<> <(:)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the editor; arguments go to vldedit (for example /O).
+# Sets up, builds the programs and starts the editor; arguments go to vldedit (for example /O).
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-"$here/setup.sh"
-"$here/build.sh" "$here/../build" -DCMAKE_BUILD_TYPE=Release
-exec "$here/../build/vldedit" "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+echo "Building vldedit, scroller and vldreel in build/ (a few minutes the first time)..."
+"$root/scripts/build.sh" --quiet "$root/build" -DCMAKE_BUILD_TYPE=Release -- vldedit scroller vldreel
+exec "$root/build/vldedit" "$@"

@@ -10,15 +10,7 @@ build_only=false
 [ "${1:-}" = "--build-only" ] && { build_only=true; shift; }
 port=${1:-8640}
 
-missing=()
-for package in emscripten node-acorn python3; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root=(); [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install_missing.sh" emscripten node-acorn python3
 [ -f "$root/build/data/vld.002" ] || { "$root/scripts/setup.sh"; "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release; }
 
 emcc_flags=(-O2 -std=c++20 -fexceptions -I. -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
