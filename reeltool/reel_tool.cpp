@@ -1,8 +1,10 @@
 #include "reeltool/reel_tool.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -20,15 +22,14 @@
 #include "platform/data_files.h"
 #include "platform/scripted_machine.h"
 #include "reeltool/png_icons.h"
+#include "reeltool/tool_failure.h"
+#include "reeltool/tool_files.h"
 
 namespace vld {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// No file this tool takes comes near this size; a larger one is not read.
-constexpr uint64_t kLargestInput = 16u << 20;
 
 constexpr char kUsage[] =
     "usage: vldreel info REEL.rdf\n"
@@ -38,19 +39,19 @@ constexpr char kUsage[] =
     "       vldreel convert IN.zvk OUT.rdf [--force]\n"
     "       vldreel convert IN.pcx OUT.rdf --icon N\n";
 
-// A job that cannot be done: the line that says why.
-struct Failure {
-    std::string line;
-};
-struct UsageError {
-    std::string line;
-};
-
 struct Options {
     std::vector<std::string> files;
     bool force = false;
     std::optional<int> icon;
     int scale = 1;
+};
+
+// The options each command takes; any other is a usage error.
+const std::map<std::string, std::set<std::string>, std::less<>> kCommandOptions = {
+    {"info", {}},
+    {"export", {"--scale", "--force"}},
+    {"import", {"--icon", "--force"}},
+    {"convert", {"--icon", "--force"}},
 };
 
 int wholeNumber(const std::string& text, int lowest, int highest, const std::string& option) {
@@ -66,37 +67,33 @@ int wholeNumber(const std::string& text, int lowest, int highest, const std::str
 }
 
 Options parse(const std::vector<std::string>& arguments) {
+    const std::string& command = arguments[0];
+    auto taken = kCommandOptions.find(command);
+    if (taken == kCommandOptions.end()) throw UsageError{"unknown command " + command};
     Options options;
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        bool hasValue = i + 1 < arguments.size();
-        if (argument == "--force") {
-            options.force = true;
-        } else if (argument == "--icon" && hasValue) {
-            options.icon = wholeNumber(arguments[++i], 1, kIconCount, "--icon");
-        } else if (argument == "--scale" && hasValue) {
-            options.scale = wholeNumber(arguments[++i], 1, kLargestExportScale, "--scale");
-        } else if (argument.starts_with("--")) {
-            throw UsageError{"unknown option " + argument};
-        } else {
+        if (!argument.starts_with("--")) {
             options.files.push_back(argument);
+            continue;
         }
+        if (!taken->second.contains(argument)) {
+            bool known =
+                std::any_of(kCommandOptions.begin(), kCommandOptions.end(),
+                            [&](const auto& entry) { return entry.second.contains(argument); });
+            throw UsageError{known ? command + " does not take " + argument
+                                   : "unknown option " + argument};
+        }
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw UsageError{argument + ": its value is missing"};
+            return arguments[++i];
+        };
+        if (argument == "--force") options.force = true;
+        if (argument == "--icon") options.icon = wholeNumber(value(), 1, kIconCount, argument);
+        if (argument == "--scale")
+            options.scale = wholeNumber(value(), 1, kLargestExportScale, argument);
     }
     return options;
-}
-
-std::vector<uint8_t> readBytes(const fs::path& path) {
-    ByteFile file;
-    if (!file.open(path)) throw Failure{path.string() + ": cannot be opened"};
-    try {
-        uint64_t size = file.size();
-        if (size > kLargestInput) throw Failure{path.string() + ": too large to be read"};
-        std::vector<uint8_t> bytes(size);
-        bytes.resize(file.read(bytes));
-        return bytes;
-    } catch (const IoError& error) {
-        throw Failure{path.string() + ": " + error.what()};
-    }
 }
 
 IconSet emptySet() {
@@ -113,38 +110,48 @@ struct ReelReading {
 };
 
 ReelReading readReel(const fs::path& path) {
-    std::vector<uint8_t> bytes = readBytes(path);
+    std::vector<uint8_t> bytes = readInputFile(path);
     ReelReading reading;
     reading.icons = emptySet();
     reading.size = bytes.size();
     TextReader file;
-    file.openMemory(bytes);
+    if (!file.openMemory(bytes)) throw Failure{path.string() + ": cannot be read"};
     reading.headerOk = readReelDataFile(file, reading.icons, reading.trailerOk);
     return reading;
 }
 
+// What keeps a reel file from being whole: its size or its closing mark; empty when sound.
+std::string unsoundness(const ReelReading& reading) {
+    if (reading.size != kReelFileSize)
+        return std::to_string(reading.size) + " bytes, a reel data file has 41470";
+    if (!reading.trailerOk) return "its closing mark is missing or wrong";
+    return "";
+}
+
+// A reel file that is read to be written elsewhere must be whole: a damaged one would pass its
+// damage on as if it were the set.
 IconSet loadReel(const fs::path& path) {
     ReelReading reading = readReel(path);
     if (!reading.headerOk) throw Failure{path.string() + ": not a reel data file"};
+    if (std::string problem = unsoundness(reading); !problem.empty())
+        throw Failure{path.string() + ": damaged (" + problem + ")"};
     return reading.icons;
 }
 
-// The colours the editor shows, from its editor screen picture.
-Palette8 editorPalette() {
+// The editor screen picture the editor takes its colours from, checked as the editor checks it
+// when it starts.
+fs::path paletteFile() {
     auto path = findDataFile("vld.002");
     if (!path) throw Failure{"vld.002: missing; the editor's palette comes from it"};
-    std::vector<uint8_t> bytes = readBytes(*path);
-    if (bytes.size() < 769) throw Failure{path->string() + ": damaged, it has no palette"};
-    return shownColours(pictureDac(std::span<const uint8_t, 768>(bytes.end() - 768, 768)));
+    return *path;
 }
 
-// Writes one file whole or not at all; an existing one is replaced only when asked to.
-void writeFile(const fs::path& path, const std::vector<uint8_t>& bytes, bool replace) {
-    std::error_code error;
-    if (!replace && fs::exists(fs::symlink_status(path, error)))
-        throw Failure{path.string() + ": exists; --force replaces it"};
-    bool written = replace ? replaceFile(path, bytes) : createNewFile(path, bytes);
-    if (!written) throw Failure{path.string() + ": cannot be written"};
+Palette8 editorPalette() {
+    fs::path path = paletteFile();
+    std::vector<uint8_t> bytes = readInputFile(path);
+    if (!screenPictureIsSound(bytes))
+        throw Failure{path.string() + ": damaged; the editor's palette comes from it"};
+    return shownColours(pictureDac(std::span<const uint8_t, 768>(bytes.end() - 768, 768)));
 }
 
 std::string lowerExtension(const fs::path& path) {
@@ -175,7 +182,7 @@ int info(const Options& options, std::ostream& out) {
             << "\n";
     }
     out << "closing mark: " << (reading.trailerOk ? "right" : "missing or wrong") << "\n";
-    return sizeOk && reading.trailerOk ? 0 : 1;
+    return unsoundness(reading).empty() ? 0 : 1;
 }
 
 int exportPngs(const Options& options, std::ostream& out) {
@@ -188,25 +195,18 @@ int exportPngs(const Options& options, std::ostream& out) {
     for (const auto& description : icons.descriptionTexts)
         list += cp437ToUtf8(withoutPadding(description.str())) + "\n";
     files.push_back({name + ".txt", std::vector<uint8_t>(list.begin(), list.end())});
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!options.force) {
-        for (const NamedFile& file : files) {
-            if (fs::exists(fs::symlink_status(folder / file.name, error)))
-                throw Failure{(folder / file.name).string() + ": exists; --force replaces it"};
-        }
-    }
     for (const NamedFile& file : files) {
         if (file.bytes.empty())
             throw Failure{(folder / file.name).string() + ": cannot be encoded"};
-        writeFile(folder / file.name, file.bytes, options.force);
+        refuseOverwritingInput(folder / file.name, std::array{reel, paletteFile()});
     }
+    writeOutputFiles(folder, files, options.force);
     out << "wrote " << files.size() << " files to " << folder.string() << "\n";
     return 0;
 }
 
 PngImage readPng(const fs::path& path, int width, int height, const char* what) {
-    std::vector<uint8_t> bytes = readBytes(path);
+    std::vector<uint8_t> bytes = readInputFile(path);
     PngDecoding decoded = decodePng(bytes, kSheetWidth, kIconSize);
     std::string size = std::to_string(decoded.width) + " x " + std::to_string(decoded.height);
     std::string wanted =
@@ -242,11 +242,13 @@ int importPngs(const Options& options, std::ostream& out) {
     if (options.icon) {
         if (pngs.size() != 1) throw UsageError{"--icon takes one PNG"};
         IconSet set = loadReel(reel);
+        refuseOverwritingInput(reel, pngs);
         take(set, *options.icon, readPng(pngs[0], kIconSize, kIconSize, "an icon"), 0);
-        writeFile(reel, encodeReelDataFile(set), true);
+        writeOutputFile(reel, encodeReelDataFile(set), true);
     } else {
         if (pngs.size() != 1 && pngs.size() != static_cast<size_t>(kIconCount))
             throw UsageError{"import takes ten icon PNGs or one sheet"};
+        refuseOverwritingInput(reel, pngs);
         IconSet set = emptySet();
         if (pngs.size() == 1) {
             PngImage sheet = readPng(pngs[0], kSheetWidth, kIconSize, "a sheet");
@@ -258,7 +260,7 @@ int importPngs(const Options& options, std::ostream& out) {
                      readPng(pngs[static_cast<size_t>(icon - 1)], kIconSize, kIconSize, "an icon"),
                      0);
         }
-        writeFile(reel, encodeReelDataFile(set), options.force);
+        writeOutputFile(reel, encodeReelDataFile(set), options.force);
     }
     tellInexact(inexact, out);
     return 0;
@@ -270,8 +272,9 @@ PixelGrid pcxIcon(const fs::path& path) {
     ScriptedMachine machine;
     Editor ed(machine);
     ed.gfx.openGraphics(DriverFile{});
+    std::vector<uint8_t> bytes = readInputFile(path);
     ByteFile file;
-    if (!file.open(path)) throw Failure{path.string() + ": cannot be opened"};
+    if (!file.openMemory(bytes)) throw Failure{path.string() + ": cannot be read"};
     try {
         if (std::optional<std::string_view> refused = decodePcxFile(ed, file)) {
             throw Failure{path.string() + (*refused == "Bad file !"
@@ -290,30 +293,34 @@ PixelGrid pcxIcon(const fs::path& path) {
     return icon;
 }
 
-int convert(const Options& options, std::ostream& err) {
+int convert(const Options& options) {
     if (options.files.size() != 2) throw UsageError{"convert takes a file and a reel data file"};
     const fs::path from = options.files[0], reel = options.files[1];
     std::string kind = lowerExtension(from);
     if (kind == ".zvk") {
         if (options.icon) throw UsageError{"a ZVK file makes a whole set: no --icon"};
-        std::vector<uint8_t> bytes = readBytes(from);
+        std::vector<uint8_t> bytes = readInputFile(from);
         TextReader file;
-        file.openMemory(bytes);
+        if (!file.openMemory(bytes)) throw Failure{from.string() + ": cannot be read"};
         ZvkContents contents;
         if (!readZvkFile(file, contents)) throw Failure{from.string() + ": not a ZVK reel file"};
-        if (!contents.trailerOk) err << from.string() << ": its closing mark is missing\n";
+        // A file cut short would become a set of whatever its missing bytes read as.
+        if (!contents.trailerOk)
+            throw Failure{from.string() + ": damaged (cut short, or its closing mark is wrong)"};
+        refuseOverwritingInput(reel, std::array{from});
         IconSet set = emptySet();
         placeZvkIcons(contents, kZvkIconOrderValues, set);
-        writeFile(reel, encodeReelDataFile(set), options.force);
+        writeOutputFile(reel, encodeReelDataFile(set), options.force);
         return 0;
     }
     if (kind == ".pcx") {
         if (!options.icon)
             throw UsageError{"a PCX picture makes one icon: say which with --icon N"};
+        refuseOverwritingInput(reel, std::array{from});
         std::error_code error;
-        IconSet set = fs::exists(reel, error) ? loadReel(reel) : emptySet();
+        IconSet set = fs::exists(fs::symlink_status(reel, error)) ? loadReel(reel) : emptySet();
         set.icon(*options.icon) = pcxIcon(from);
-        writeFile(reel, encodeReelDataFile(set), true);
+        writeOutputFile(reel, encodeReelDataFile(set), true);
         return 0;
     }
     throw UsageError{"convert takes a .zvk or a .pcx file"};
@@ -329,8 +336,7 @@ int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, st
         if (command == "info") return info(options, out);
         if (command == "export") return exportPngs(options, out);
         if (command == "import") return importPngs(options, out);
-        if (command == "convert") return convert(options, err);
-        throw UsageError{"unknown command " + command};
+        return convert(options);
     } catch (const UsageError& usage) {
         err << "vldreel: " << usage.line << "\n" << kUsage;
         return 2;

@@ -1,5 +1,6 @@
 #include "editor/files/reel_export.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -22,11 +23,12 @@ void exportReelPngs(Editor& ed) {
     for (const NamedFile& file : files)
         anyExists = anyExists || std::filesystem::exists(file.name, error);
     if (anyExists && !confirmOverwrite(ed)) return;
-    for (const NamedFile& file : files) {
-        if (file.bytes.empty() || !replaceFile(file.name, file.bytes)) {
-            showMessage(ed, false, 12, "Export error.");
-            return;
-        }
+    // The set is written whole or not at all: a failure leaves the folder as it was.
+    bool encoded = std::none_of(files.begin(), files.end(),
+                                [](const NamedFile& file) { return file.bytes.empty(); });
+    if (!encoded || writeFileSet(".", files, true)) {
+        showMessage(ed, false, 12, "Export error.");
+        return;
     }
     showMessage(ed, false, 8, "Ok.");
 }

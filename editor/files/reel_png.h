@@ -5,6 +5,7 @@
 
 #include "editor/core/icon_set.h"
 #include "editor/files/png_image.h"
+#include "editor/files/safe_write.h"
 #include "platform/machine.h"
 
 namespace vld {
@@ -26,11 +27,6 @@ std::string withoutPadding(std::string description);
 // other side has not become "?".
 std::string descriptionToLatin1(const std::string& cp437);
 std::string descriptionFromLatin1(const std::string& latin1);
-
-struct NamedFile {
-    std::string name;
-    std::vector<uint8_t> bytes;
-};
 
 // The PNGs of a set, 8-bit indexed through the palette and scaled by whole steps (1..16):
 // NAME-01.png ... NAME-10.png, each with its description as a text chunk, and NAME-sheet.png,

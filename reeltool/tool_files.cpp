@@ -1,0 +1,158 @@
+#include "reeltool/tool_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "reeltool/tool_failure.h"
+
+namespace vld {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// No file this tool takes comes near this size; a larger one is not read.
+constexpr size_t kLargestInput = 16u << 20;
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+[[noreturn]] void refuseInput(const fs::path& path, const std::string& reason) {
+    throw Failure{path.string() + ": " + reason};
+}
+
+// Reads to the end, never more than one byte past the limit: a size the system reports is not
+// trusted (files of /proc say 0).
+std::vector<uint8_t> readToEnd(int fd, const fs::path& path) {
+    std::vector<uint8_t> bytes;
+    uint8_t block[65536];
+    while (bytes.size() <= kLargestInput) {
+        ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            std::string reason = plainFileError(lastError(), false);
+            ::close(fd);
+            refuseInput(path, reason);
+        }
+        if (got == 0) break;
+        bytes.insert(bytes.end(), block, block + got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::string kindProblem(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder";
+    if (!S_ISREG(mode)) return "not a regular file";
+    return "";
+}
+
+void writeFileSetInto(const fs::path& folder, std::span<const NamedFile> files, bool replace) {
+    std::error_code error;
+    if (!replace) {
+        for (const NamedFile& file : files) {
+            if (fs::exists(fs::symlink_status(folder / file.name, error)))
+                throw Failure{(folder / file.name).string() + ": exists; --force replaces it"};
+        }
+    }
+    if (std::optional<WriteFailure> failure = writeFileSet(folder, files, replace)) {
+        if (failure->error.value() == EEXIST)
+            throw Failure{failure->file.string() + ": exists; --force replaces it"};
+        throw Failure{failure->file.string() + ": cannot be written (" +
+                      plainFileError(failure->error, true) + "); nothing was written"};
+    }
+}
+
+}  // namespace
+
+std::string plainFileError(std::error_code error, bool writing) {
+    switch (error.value()) {
+        case ENOENT:
+            return writing ? "no such folder" : "no such file";
+        case ENOTDIR:
+            return "not a folder";
+        case EISDIR:
+            return "is a folder";
+        case ENOSPC:
+        case EDQUOT:
+            return "disk full";
+        case ENAMETOOLONG:
+            return "name too long";
+        case EACCES:
+        case EPERM:
+            return "permission denied";
+        case EROFS:
+            return "read-only file system";
+        case EEXIST:
+            return "exists";
+        case ELOOP:
+            return "a loop of symbolic links";
+        default:
+            return error.message();
+    }
+}
+
+std::vector<uint8_t> readInputFile(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) refuseInput(path, plainFileError(lastError(), false));
+    if (std::string problem = kindProblem(status.st_mode); !problem.empty())
+        refuseInput(path, problem);
+    // Without blocking: a FIFO put in its place after the look cannot stop the tool either.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) refuseInput(path, "cannot be opened (" + plainFileError(lastError(), false) + ")");
+    if (::fstat(fd, &status) != 0 || !kindProblem(status.st_mode).empty()) {
+        ::close(fd);
+        refuseInput(path, "not a regular file");
+    }
+    std::vector<uint8_t> bytes = readToEnd(fd, path);
+    if (bytes.size() > kLargestInput) refuseInput(path, "too large to be read");
+    if (bytes.empty()) refuseInput(path, "empty");
+    return bytes;
+}
+
+void refuseOverwritingInput(const fs::path& output, std::span<const fs::path> inputs) {
+    std::error_code error;
+    for (const fs::path& input : inputs) {
+        if (fs::equivalent(output, input, error))
+            throw Failure{output.string() + ": is also an input of this job; write elsewhere"};
+    }
+}
+
+void writeOutputFile(const fs::path& path, const std::vector<uint8_t>& bytes, bool replace) {
+    std::error_code error;
+    if (!replace && fs::exists(fs::symlink_status(path, error)))
+        throw Failure{path.string() + ": exists; --force replaces it"};
+    bool written = replace ? replaceFile(path, bytes, &error) : createNewFile(path, bytes, &error);
+    if (!written && error.value() == EEXIST)
+        throw Failure{path.string() + ": exists; --force replaces it"};
+    if (!written)
+        throw Failure{path.string() + ": cannot be written (" + plainFileError(error, true) + ")"};
+}
+
+void writeOutputFiles(const fs::path& folder, std::span<const NamedFile> files, bool replace) {
+    // The folders this job makes, deepest first, so that a failed job can take them back.
+    std::vector<fs::path> made;
+    std::error_code error;
+    for (fs::path missing = folder; !missing.empty() && !fs::exists(missing, error);
+         missing = missing.parent_path())
+        made.push_back(missing);
+    std::error_code making;
+    fs::create_directories(folder, making);
+    if (!fs::is_directory(folder, error)) {
+        bool inTheWay = !making || making.value() == EEXIST;
+        throw Failure{folder.string() + ": cannot be written (" +
+                      (inTheWay ? "not a folder" : plainFileError(making, true)) + ")"};
+    }
+    try {
+        writeFileSetInto(folder, files, replace);
+    } catch (const Failure&) {
+        for (const fs::path& emptyFolder : made) fs::remove(emptyFolder, error);
+        throw;
+    }
+}
+
+}  // namespace vld

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# vldreel on files a user may hand it by mistake or by malice: each case its exit status, its
+# one line on stderr, and nothing left behind where the job failed.
+# vldreel_files.sh VLDREEL
+set -uo pipefail
+vldreel=$(realpath "$1")
+samples="$(dirname "$vldreel")/data/samples"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# expect STATUS LINE ARGS...: runs vldreel ARGS; the status and the first line on stderr must
+# be these, and a failed job must leave the folder as it was.
+expect() {
+  local status=$1 line=$2
+  shift 2
+  local before after got err
+  before=$(find . | sort)
+  err=$(timeout 20 "$vldreel" "$@" 2>&1 >/dev/null)
+  got=$?
+  after=$(find . | sort)
+  [ "$got" = "$status" ] || fail "vldreel $*: exit $got, not $status ($err)"
+  [ "${err%%$'\n'*}" = "$line" ] || fail "vldreel $*: said '${err%%$'\n'*}', not '$line'"
+  if [ "$status" != 0 ] && [ "$before" != "$after" ]; then
+    fail "vldreel $*: left $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' ')"
+  fi
+}
+
+cp "$samples/fruits.rdf" "$samples/fruits.zvk" "$samples/horshoe.pcx" .
+: >e.rdf
+: >e.zvk
+: >e.pcx
+: >e.png
+mkfifo f.rdf f.zvk f.pcx f.png
+mkdir folder.rdf
+head -c 1000 fruits.rdf >bad.rdf
+head -c 1000 fruits.zvk >bad.zvk
+"$vldreel" export fruits.rdf pngs >/dev/null || fail "the sample does not export"
+mkdir same && cp fruits.rdf same/fruits.txt
+
+# Empty, not regular, no such file
+expect 1 "e.rdf: empty" info e.rdf
+expect 1 "e.zvk: empty" convert e.zvk x.rdf
+expect 1 "e.png: empty" import fruits.rdf --icon 1 e.png
+expect 1 "e.pcx: empty" convert e.pcx fruits.rdf --icon 1
+expect 1 "/dev/zero: not a regular file" info /dev/zero
+expect 1 "" info /proc/self/status  # its text is read, and is no reel file
+expect 1 "f.rdf: not a regular file" info f.rdf
+expect 1 "f.zvk: not a regular file" convert f.zvk x.rdf
+expect 1 "f.pcx: not a regular file" convert f.pcx fruits.rdf --icon 1
+expect 1 "f.png: not a regular file" import fruits.rdf --icon 1 f.png
+expect 1 "folder.rdf: is a folder" info folder.rdf
+expect 1 "gone.rdf: no such file" export gone.rdf out
+
+# Damaged inputs are not passed on as if whole
+expect 1 "bad.rdf: damaged (1000 bytes, a reel data file has 41470)" export bad.rdf out
+expect 1 "bad.rdf: damaged (1000 bytes, a reel data file has 41470)" \
+  convert horshoe.pcx bad.rdf --icon 2
+expect 1 "bad.zvk: damaged (cut short, or its closing mark is wrong)" convert bad.zvk x.rdf
+
+# No output may be an input
+expect 1 "same/fruits.txt: is also an input of this job; write elsewhere" \
+  export same/fruits.txt same --force
+cmp -s same/fruits.txt fruits.rdf || fail "export wrote over its own input"
+expect 1 "fruits.zvk: is also an input of this job; write elsewhere" \
+  convert fruits.zvk fruits.zvk --force
+ln fruits.rdf linked.rdf
+expect 1 "linked.rdf: is also an input of this job; write elsewhere" \
+  import linked.rdf fruits.rdf --force
+
+# Names: a 254-byte one can be written; one too long for the sheet writes nothing at all
+long=$(printf 'n%.0s' $(seq 250))
+expect 0 "" convert fruits.zvk "$long.rdf"
+[ -f "$long.rdf" ] || fail "a 254-byte name was not written"
+sheetless=$(printf 's%.0s' $(seq 247))
+cp fruits.rdf "$sheetless.rdf"
+expect 1 "sets/$sheetless-sheet.png: cannot be written (name too long); nothing was written" \
+  export "$sheetless.rdf" sets
+
+# Why a file cannot be written
+expect 1 "nowhere/x.rdf: cannot be written (no such folder)" convert fruits.zvk nowhere/x.rdf
+expect 1 "fruits.rdf/x.rdf: cannot be written (not a folder)" convert fruits.zvk fruits.rdf/x.rdf
+expect 1 "fruits.rdf: cannot be written (not a folder)" export fruits.rdf fruits.rdf
+if [ "$(id -u)" != 0 ]; then
+  mkdir locked && chmod 555 locked
+  expect 1 "locked/x.rdf: cannot be written (permission denied)" convert fruits.zvk locked/x.rdf
+fi
+# A full disk, where a private mount can be made: the set is written whole or not at all.
+mkdir full
+if unshare -r -m true 2>/dev/null; then
+  got=$(unshare -r -m sh -c 'mount -t tmpfs -o size=64k none full && cp fruits.rdf full/ &&
+        cd full && "$1" export fruits.rdf . 2>&1; echo "exit $?"; ls -A' sh "$vldreel")
+  case "$got" in
+    *"cannot be written (disk full); nothing was written"$'\n'"exit 1"$'\n'"fruits.rdf") ;;
+    *) fail "on a full disk: $got" ;;
+  esac
+fi
+
+# Usage errors
+expect 2 "vldreel: --scale: its value is missing" export fruits.rdf out --scale
+expect 2 "vldreel: info does not take --force" info fruits.rdf --force
+expect 2 "vldreel: export does not take --icon" export fruits.rdf out --icon 3
+expect 2 "vldreel: unknown option --frob" import fruits.rdf --frob
+
+[ "$failures" = 0 ] || exit 1
+echo "PASS"
