@@ -11,7 +11,9 @@ inline constexpr uint8_t kEnter = 13;
 inline constexpr uint8_t kEscape = 27;
 // An extended key arrives as this, then its scan code.
 inline constexpr uint8_t kExtendedKey = 0;
-inline constexpr uint8_t kScanF1 = 59, kScanPageUp = 73, kScanPageDown = 81;
+inline constexpr uint8_t kScanF1 = 59, kScanF2 = 60, kScanPageUp = 73, kScanPageDown = 81;
+// Shift with F1..F10 gives scan codes of their own, 84..93, as on the PC.
+inline constexpr uint8_t kScanShiftF1 = 84, kScanShiftF2 = 85;
 
 // Ctrl with a letter: 1 for Ctrl+A to 26 for Ctrl+Z.
 constexpr uint8_t ctrlKey(char letter) {

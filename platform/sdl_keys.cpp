@@ -31,6 +31,8 @@ std::vector<uint8_t> pcKeyCodes(const SDL_Keysym& key) {
         {SDLK_F3, 61},     {SDLK_F4, 62},     {SDLK_F5, 63},     {SDLK_F6, 64},
         {SDLK_F7, 65},     {SDLK_F8, 66},     {SDLK_F9, 67},     {SDLK_F10, 68},
     };
+    if ((key.mod & KMOD_SHIFT) && key.sym >= SDLK_F1 && key.sym <= SDLK_F10)
+        return {0, static_cast<uint8_t>(kScanShiftF1 + (key.sym - SDLK_F1))};
     auto found = kScanCodes.find(key.sym);
     if (found == kScanCodes.end()) return {};
     return {0, found->second};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/dac_colour.h"
@@ -103,6 +105,7 @@ void WebMachine::present() {
 void WebMachine::waitRetrace() {
     double wait = nextFrameMs() - emscripten_get_now();
     emscripten_sleep(static_cast<unsigned>(std::max(1.0, wait)));
+    pacedSinceLastPoll_ = true;
     takeInput();
     present();
 }
@@ -137,8 +140,11 @@ void WebMachine::waitForInput() {
 
 MouseReading WebMachine::readMouse() {
     MouseReading before = mouse_;
+    bool paced = std::exchange(pacedSinceLastPoll_, false);
     takeInput();
-    if (mouse_.x == before.x && mouse_.y == before.y && mouse_.buttons == before.buttons) {
+    // A loop that waits for the retrace has had its frame's wait: the poll only looks.
+    if (!paced && mouse_.x == before.x && mouse_.y == before.y &&
+        mouse_.buttons == before.buttons) {
         waitForInput();
         takeInput();
     }

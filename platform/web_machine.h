@@ -83,6 +83,7 @@ class WebMachine : public Machine {
     MouseReading mouse_{};
     PixelRect limits_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     double lastInputMs_ = 0;
+    bool pacedSinceLastPoll_ = false;  // a retrace since the last mouse poll waited a frame
     int inputsSeen_ = 0;
     bool open_ = false;
 };

@@ -123,6 +123,8 @@ Module.vld = {
     if (event.ctrlKey && !event.altKey && /^[a-z]$/i.test(event.key))
       return [event.key.toUpperCase().charCodeAt(0) - 64];
     if (event.key in simple) return [simple[event.key]];
+    // Shift with F1..F10 has scan codes of its own, 84..93, as on the PC.
+    if (event.shiftKey && /^F([1-9]|10)$/.test(event.key)) return [0, 83 + Number(event.key.slice(1))];
     if (event.key in extended) return [0, extended[event.key]];
     if (event.key.length === 1 && event.key.charCodeAt(0) >= 32 && event.key.charCodeAt(0) < 127)
       return [event.key.charCodeAt(0)];

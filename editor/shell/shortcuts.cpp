@@ -4,6 +4,7 @@
 
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
+#include "editor/document/reel_preview.h"
 #include "editor/files/reel_export.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/command_table.h"
@@ -40,9 +41,9 @@ const std::array kShortcuts = {
 
 // Each line fits the panel's 15 characters.
 constexpr std::array kHelpLines = {
-    "Ctrl+S  Save",  "Ctrl+O  Load",   "Ctrl+Z  Undo",   "Ctrl+Q  Quit",  "Ctrl+E  PNGs",
-    "1..7    Tools", "PgUp    Icon <", "PgDn    Icon >", "Left  button:", " left colour",
-    "Right button:", " right colour",  "F1      Help",
+    "Ctrl+S  Save",  "Ctrl+O  Load",   "Ctrl+Z  Undo",   "Ctrl+Q  Quit",    "Ctrl+E  PNGs",
+    "1..7    Tools", "PgUp    Icon <", "PgDn    Icon >", "Left  button:",   " left colour",
+    "Right button:", " right colour",  "F2      Reels",  "Sh+F2   On icon", "F1      Help",
 };
 
 }  // namespace
@@ -60,6 +61,14 @@ void runShortcutKeys(Editor& ed) {
         ed.state.lastKey = key;
         if (extended && key == kScanF1) {
             showHelpPanel(ed);
+            continue;
+        }
+        if (extended && key == kScanF2) {
+            previewReelsAtRandom(ed);
+            continue;
+        }
+        if (extended && key == kScanShiftF2) {
+            previewReelsOnCurrentIcon(ed);
             continue;
         }
         if (!extended && key == ctrlKey('E')) {

@@ -1,0 +1,83 @@
+#include "editor/document/reel_preview.h"
+
+#include <algorithm>
+
+#include "editor/core/editor.h"
+#include "editor/screen/input_waits.h"
+#include "editor/screen/mouse_pointer.h"
+#include "editor/screen/palette_effects.h"
+#include "platform/key_codes.h"
+
+namespace vld {
+
+namespace {
+
+constexpr int kLeft = kReelPreviewArea.x1, kTop = kReelPreviewArea.y1;
+
+// Puts the rows of the view that differ from what the screen shows; the screen keeps the
+// record of what changed, so a frame shows only those rows.
+void showView(Editor& ed, const IndexedPicture& view, IndexedPicture& shown) {
+    Framebuffer& screen = ed.machine.screen();
+    for (int y = 0; y < view.height; ++y) {
+        auto row = view.pixels.begin() + static_cast<std::ptrdiff_t>(y) * view.width;
+        if (!shown.pixels.empty() &&
+            std::equal(row, row + view.width,
+                       shown.pixels.begin() + static_cast<std::ptrdiff_t>(y) * view.width))
+            continue;
+        std::copy(row, row + view.width, screen.row(kTop + y) + kLeft);
+        screen.touch(kLeft, kTop + y, kLeft + view.width - 1, kTop + y);
+    }
+    shown = view;
+}
+
+// A click (held until it is let go) or a key (both codes of an extended one) ends the show.
+bool userEnded(Editor& ed) {
+    if (ed.mouse.buttons != 0) {
+        waitForRelease(ed);
+        return true;
+    }
+    if (!ed.machine.keyWaiting()) return false;
+    uint8_t key = ed.machine.readKey();
+    ed.state.lastKey = key;
+    if (key == kExtendedKey) ed.state.lastKey = ed.machine.readKey();
+    return true;
+}
+
+}  // namespace
+
+void showReelPreview(Editor& ed, const ReelStops& stops) {
+    const SpinPlan plan = planSpin(stops);
+    const int right = kReelPreviewArea.x2, bottom = kReelPreviewArea.y2;
+    hidePointer(ed);
+    ImageBuffer under(imageSize(kLeft, kTop, right, bottom));
+    ed.gfx.grabImage(kLeft, kTop, right, bottom, under);
+
+    IndexedPicture view, shown;
+    const uint64_t start_ms = ed.machine.nowMs();
+    bool resting = false;
+    do {
+        if (!resting) {
+            double time_ms = static_cast<double>(ed.machine.nowMs() - start_ms);
+            resting = time_ms >= plan.duration_ms;
+            drawReelView(ed.icons, plan, time_ms, kReelPreviewScale, view);
+            showView(ed, view, shown);
+            // A frame at every retrace while they move; at rest the poll below sleeps.
+            if (!resting) waitRetrace(ed);
+        }
+        pollMouse(ed);
+    } while (!userEnded(ed));
+
+    ed.gfx.pasteImage(kLeft, kTop, under);
+    showPointer(ed);
+}
+
+void previewReelsAtRandom(Editor& ed) {
+    showReelPreview(ed, randomStops(ed.random));
+}
+
+void previewReelsOnCurrentIcon(Editor& ed) {
+    int icon = ed.state.currentIcon;
+    showReelPreview(ed, {icon, icon, icon});
+}
+
+}  // namespace vld

@@ -1,0 +1,109 @@
+#include "editor/document/reel_preview.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/core/editor.h"
+#include "tests/test_support.h"
+
+namespace vld {
+namespace {
+
+const std::string kF2("\0<", 2), kShiftF2("\0U", 2);
+
+class ReelPreviewTest : public test::ScreenTest {
+  protected:
+    void SetUp() override {
+        for (int k = 1; k <= kIconCount; ++k) {
+            for (int x = 1; x <= kIconSize; ++x) {
+                for (int y = 1; y <= kIconSize; ++y)
+                    ed.icons.icon(k).at(x, y) = static_cast<ColourIndex>((x / 8 + y / 8 + k) % 200);
+            }
+        }
+    }
+    // The reels as the screen shows them now, at real view pixels.
+    IndexedPicture shownReels() {
+        const Rect& area = kReelPreviewArea;
+        IndexedPicture view{area.x2 - area.x1 + 1, area.y2 - area.y1 + 1, {}};
+        for (int y = area.y1; y <= area.y2; ++y) {
+            for (int x = area.x1; x <= area.x2; ++x)
+                view.pixels.push_back(machine.screen().at(x, y));
+        }
+        return view;
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) machine.idle();
+    }
+};
+
+TEST_F(ReelPreviewTest, F2SpinsTheSetAsItIsNowAndStopsOnRandomIcons) {
+    std::mt19937 random = ed.random;
+    SpinPlan plan = planSpin(randomStops(random));
+    ed.icons.icon(2).at(10, 10) = 222;  // an unsaved change shows on the reel
+    ed.state.saved = false;
+    machine.type(kF2);
+    frames(40);
+    uint64_t start_ms = machine.clock_ms;
+    fixture.runMainLoop();
+    // The last frame drawn is the view at one of the frame times so far, well into the spin.
+    uint64_t elapsed_ms = machine.clock_ms - start_ms;
+    IndexedPicture shown = shownReels();
+    int matching_ms = -1;
+    for (uint64_t t = elapsed_ms - 40; t <= elapsed_ms; ++t) {
+        if (reelView(ed.icons, plan, static_cast<double>(t), kReelPreviewScale) == shown)
+            matching_ms = static_cast<int>(t);
+    }
+    EXPECT_GT(matching_ms, 250);
+    EXPECT_NE(shown, reelView(ed.icons, plan, 0, kReelPreviewScale));
+}
+
+TEST_F(ReelPreviewTest, AtRestTheReelsWaitForTheUserWithoutDrawing) {
+    std::mt19937 random = ed.random;
+    SpinPlan plan = planSpin(randomStops(random));
+    machine.type(kF2);
+    frames(1000);
+    uint64_t retraces = machine.retraces;
+    fixture.runMainLoop();
+    EXPECT_EQ(shownReels(), reelView(ed.icons, plan, plan.duration_ms, kReelPreviewScale));
+    // At rest the preview waits for the user without drawing a frame.
+    EXPECT_LT(static_cast<double>(machine.retraces - retraces), plan.duration_ms * 60 / 1000 + 3);
+}
+
+struct EndCase {
+    const char* name;
+    bool byKey;
+    int frames;  // before the user ends it
+};
+
+class ReelPreviewEndTest : public ReelPreviewTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ReelPreviewEndTest, AClickOrAKeyEndsItAndPutsBackTheScreen) {
+    ed.state.currentTool = ToolCode::Line;
+    ed.state.currentIcon = 4;
+    machine.moveTo(300, 300).idle();
+    fixture.runMainLoop();
+    Framebuffer::Pixels before = machine.screen().pixels;
+    machine.type(kShiftF2);
+    frames(GetParam().frames);
+    if (GetParam().byKey) {
+        machine.type("1");  // taken by the preview, not the tool shortcut
+    } else {
+        click(layout::kDrawTool);  // ends the preview, does not pick the tool
+        machine.moveTo(300, 300);
+    }
+    frames(2);
+    fixture.runMainLoop();
+    for (size_t i = 0; i < before.size(); ++i)
+        ASSERT_EQ(machine.screen().pixels[i], before[i])
+            << i % kScreenWidth << "," << i / kScreenWidth;
+    EXPECT_EQ(ed.state.currentTool, ToolCode::Line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ReelPreviewEndTest,
+                         ::testing::Values(EndCase{"KeyWhileSpinning", true, 20},
+                                           EndCase{"ClickWhileSpinning", false, 20},
+                                           EndCase{"KeyAtRest", true, 400},
+                                           EndCase{"ClickAtRest", false, 400}),
+                         [](const auto& endCase) { return std::string(endCase.param.name); });
+
+}  // namespace
+}  // namespace vld
