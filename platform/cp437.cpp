@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace vld {
 
@@ -46,6 +47,36 @@ void appendUtf8(std::string& out, char32_t codePoint) {
         out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
     }
+}
+
+std::optional<uint8_t> unicodeToCp437(char32_t codePoint) {
+    // Bytes 0..31 show the PC's glyphs but type as control codes, so only 32..255 are places;
+    // byte 0 and the space show the same blank, the space wins.
+    static const std::unordered_map<char32_t, uint8_t> kByteOf = [] {
+        std::unordered_map<char32_t, uint8_t> table;
+        for (int code = 32; code <= 255; ++code)
+            table.emplace(kCp437[static_cast<size_t>(code)], static_cast<uint8_t>(code));
+        return table;
+    }();
+    auto found = kByteOf.find(codePoint);
+    if (found == kByteOf.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string utf8ToCp437(std::string_view utf8Text) {
+    std::string out;
+    size_t at = 0;
+    while (at < utf8Text.size()) {
+        auto lead = static_cast<unsigned char>(utf8Text[at++]);
+        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t point = lead & (extra == 0 ? 0x7F : (0x3F >> extra));
+        for (int i = 0; i < extra && at < utf8Text.size() &&
+                        (static_cast<unsigned char>(utf8Text[at]) & 0xC0) == 0x80;
+             ++i, ++at)
+            point = (point << 6) | (static_cast<unsigned char>(utf8Text[at]) & 0x3F);
+        if (auto code = unicodeToCp437(point)) out.push_back(static_cast<char>(*code));
+    }
+    return out;
 }
 
 std::string cp437ToUtf8(std::string_view cp437Text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,11 @@ namespace vld {
 char32_t cp437ToUnicode(uint8_t code);
 std::string cp437ToUtf8(std::string_view cp437Text);
 void appendUtf8(std::string& out, char32_t codePoint);
+
+// The byte among 32..255 that shows a Unicode character, if code page 437 has one: what a typed
+// character or a text from outside becomes in the editor's own character set.
+std::optional<uint8_t> unicodeToCp437(char32_t codePoint);
+// UTF-8 text in code page 437; characters it has no place for are left out.
+std::string utf8ToCp437(std::string_view utf8Text);
 
 }  // namespace vld

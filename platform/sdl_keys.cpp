@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "platform/cp437.h"
 #include "platform/key_codes.h"
 
 namespace vld {
@@ -36,28 +35,6 @@ std::vector<uint8_t> pcKeyCodes(const SDL_Keysym& key) {
     auto found = kScanCodes.find(key.sym);
     if (found == kScanCodes.end()) return {};
     return {0, found->second};
-}
-
-std::vector<uint8_t> utf8ToCp437(const char* text) {
-    static const std::unordered_map<char32_t, uint8_t> kByteOf = [] {
-        std::unordered_map<char32_t, uint8_t> table;
-        for (int code = 255; code >= 32; --code)
-            table[cp437ToUnicode(static_cast<uint8_t>(code))] = static_cast<uint8_t>(code);
-        return table;
-    }();
-    std::vector<uint8_t> codes;
-    const auto* at = reinterpret_cast<const unsigned char*>(text);
-    while (*at) {
-        char32_t point = *at;
-        int extra = point >= 0xF0 ? 3 : point >= 0xE0 ? 2 : point >= 0xC0 ? 1 : 0;
-        point &= extra == 0 ? 0x7F : (0x3F >> extra);
-        ++at;
-        for (int i = 0; i < extra && (*at & 0xC0) == 0x80; ++i, ++at)
-            point = (point << 6) | (*at & 0x3F);
-        auto found = kByteOf.find(point);
-        if (found != kByteOf.end()) codes.push_back(found->second);
-    }
-    return codes;
 }
 
 }  // namespace vld

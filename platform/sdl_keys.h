@@ -12,7 +12,4 @@ namespace vld {
 // Empty for keys that type text (those arrive as text input) and keys the PC had no code for.
 std::vector<uint8_t> pcKeyCodes(const SDL_Keysym& key);
 
-// Typed text in code page 437; characters it has no byte for are dropped.
-std::vector<uint8_t> utf8ToCp437(const char* text);
-
 }  // namespace vld

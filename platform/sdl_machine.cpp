@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/cp437.h"
 #include "platform/dac_colour.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_speaker.h"
@@ -367,7 +368,8 @@ void SdlMachine::handleEvent(const SDL_Event& event) {
             handleKey(event.key);
             break;
         case SDL_TEXTINPUT:
-            for (uint8_t code : utf8ToCp437(event.text.text)) keys_.push_back(code);
+            for (char code : utf8ToCp437(event.text.text))
+                keys_.push_back(static_cast<uint8_t>(code));
             break;
         default:
             break;

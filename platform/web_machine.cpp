@@ -36,6 +36,12 @@ EM_JS(void, vldNotice, (const char* text), { Module.vld.notice(UTF8ToString(text
 
 }  // namespace
 
+// The page asks which byte a typed character is, -1 for none, so typing reads as on the desktop.
+extern "C" EMSCRIPTEN_KEEPALIVE int vldTypedCode(int codePoint) {
+    auto code = unicodeToCp437(static_cast<char32_t>(codePoint));
+    return code ? *code : -1;
+}
+
 // --- console ---------------------------------------------------------------------------------
 
 void WebConsole::write(std::string_view cp437Text) {

@@ -35,7 +35,7 @@ cd "$root"
 export NODE_PATH=/usr/share/nodejs
 echo "== building the web editor"
 em++ "${emcc_flags[@]}" "${sources[@]}" -o "$out/vldedit.js" -lidbfs.js \
-  -sEXPORTED_FUNCTIONS=_main,_vldCurrentFileName,_vldFramebuffer,_vldDac --preload-file "$out/data@/data"
+  -sEXPORTED_FUNCTIONS=_main,_vldCurrentFileName,_vldFramebuffer,_vldDac,_vldTypedCode --preload-file "$out/data@/data"
 echo "== building the web scroller"
 mapfile -t scroller < <(find scroller -name '*.cpp' ! -name '*_test.cpp' ! -name 'main.cpp' | sort)
 em++ "${emcc_flags[@]}" "${scroller[@]}" "${platform_sources[@]}" web/scroller_main.cpp \

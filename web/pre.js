@@ -126,8 +126,13 @@ Module.vld = {
     // Shift with F1..F10 has scan codes of its own, 84..93, as on the PC.
     if (event.shiftKey && /^F([1-9]|10)$/.test(event.key)) return [0, 83 + Number(event.key.slice(1))];
     if (event.key in extended) return [0, extended[event.key]];
-    if (event.key.length === 1 && event.key.charCodeAt(0) >= 32 && event.key.charCodeAt(0) < 127)
-      return [event.key.charCodeAt(0)];
+    // A typed character in the editor's character set, as on the desktop; one it has no place
+    // for types nothing.
+    const typed = [...event.key];
+    if (typed.length === 1 && typed[0].codePointAt(0) >= 32) {
+      const code = Module._vldTypedCode(typed[0].codePointAt(0));
+      return code >= 0 ? [code] : [];
+    }
     return [];
   }
   function attach() {

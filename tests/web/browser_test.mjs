@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 const site = process.argv[2];
-const port = 8700 + Math.floor(Math.random() * 200);
+const port = Number(process.env.VELDAMOR_WEB_PORT) || 8700 + Math.floor(Math.random() * 200);
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 let failures = 0, passes = 0;
 function check(what, ok, detail = '') {
@@ -85,12 +85,33 @@ try {
   const wrong = await canvasMatchesFramebuffer();
   check('the canvas shows the framebuffer through the DAC, pixel for pixel', wrong === 0, `${wrong} pixels differ`);
 
+  // A description typed with characters beyond ASCII keeps them in the editor's character set.
+  const cdp = await page.createCDPSession();
+  async function typeText(text) {
+    for (const ch of text) {
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch });
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
+      await pause(40);
+    }
+  }
+  await click(477, 351);  // Descr.
+  await pause(300);
+  await typeText('Caf\u00e9 \u00fcber');
+  await page.keyboard.press('Enter');
+  await pause(500);
+
   const syncedBefore = await page.evaluate(() => Number(document.body.dataset.synced || 0));
   await click(483, 45);   // Save
   await typeName('webtest');
   await page.waitForFunction((before) => Number(document.body.dataset.synced || 0) > before,
                              { timeout: 5000 }, syncedBefore);
   check('the save is kept in the browser', true);
+  const described = await page.evaluate(() => {
+    const name = FS.readdir('/work').find((f) => f.toLowerCase() === 'webtest.rdf');
+    return Array.from(FS.readFile('/work/' + name)).map((b) => String.fromCharCode(b)).join('');
+  });
+  check('typed \u00e9 and \u00fc are saved as their code page 437 bytes',
+        described.includes('Caf\x82 \x81ber'), JSON.stringify(described.slice(described.indexOf('Caf'), described.indexOf('Caf') + 9)));
 
   await page.reload({ waitUntil: 'load' });
   await pause(6000);
