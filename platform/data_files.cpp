@@ -10,6 +10,35 @@ namespace vld {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Set while a WorkFolder holds another folder current.
+std::optional<fs::path> movedFrom;
+
+}  // namespace
+
+fs::path startFolder() {
+    return movedFrom.value_or(fs::path("."));
+}
+
+WorkFolder::WorkFolder(const fs::path& folder) {
+    std::error_code error;
+    if (folder.empty() || movedFrom) return;
+    fs::path start = fs::current_path(error);
+    if (error) return;
+    fs::current_path(folder, error);
+    if (error) return;
+    movedFrom = start;
+    entered_ = true;
+}
+
+WorkFolder::~WorkFolder() {
+    if (!entered_) return;
+    std::error_code error;
+    fs::current_path(*movedFrom, error);
+    movedFrom.reset();
+}
+
 std::optional<fs::path> findIgnoringCase(const fs::path& directory, std::string_view name) {
     std::error_code error;
     fs::path exact = directory / fs::path(std::string(name));
@@ -28,7 +57,7 @@ std::optional<fs::path> findIgnoringCase(const fs::path& directory, std::string_
 }
 
 std::vector<fs::path> dataDirectories() {
-    std::vector<fs::path> directories{fs::path(".")};
+    std::vector<fs::path> directories{startFolder()};
     // A data directory named in the environment replaces the ones beside the program.
     if (const char* configured = std::getenv("VELDAMOR_DATA_DIR"); configured && *configured) {
         directories.emplace_back(configured);

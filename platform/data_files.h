@@ -11,14 +11,34 @@ namespace vld {
 std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& directory,
                                                       std::string_view name);
 
-// Where the program's own data files may be: the current directory first, then the data
-// directory beside the installed or built program, or the one VELDAMOR_DATA_DIR names.
+// Where the program's own data files may be: the folder the program started in first, then the
+// data directory beside the installed or built program, or the one VELDAMOR_DATA_DIR names.
 std::vector<std::filesystem::path> dataDirectories();
 
 // The user's own folder of a kind, as the XDG base directories name it: the variable's folder
 // (XDG_STATE_HOME, XDG_CONFIG_HOME) when it is set to an absolute path, else the fallback below
 // $HOME (".local/state", ".config"), each with "veldamor" appended. Nothing without a home.
 std::optional<std::filesystem::path> userDirectory(const char* variable, std::string_view fallback);
+
+// The folder the program started in: the current folder, unless the program moved to work in
+// another (`WorkFolder`).
+std::filesystem::path startFolder();
+
+// Makes `folder` the current folder for the life of the object, where the user's documents are
+// listed, read and written; the program's data and settings are still found in the folder it
+// started in. Puts the start folder back when it ends. Without a folder, or when it cannot be
+// entered, everything stays where it is.
+class WorkFolder {
+  public:
+    explicit WorkFolder(const std::filesystem::path& folder);
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    bool entered() const { return entered_; }
+
+  private:
+    bool entered_ = false;
+};
 
 // A data file of the program (vld.001, VISTERA.002, ...), found in dataDirectories().
 std::optional<std::filesystem::path> findDataFile(std::string_view name);

@@ -23,6 +23,9 @@ struct Editor {
 
     Machine& machine;
     std::vector<std::string> arguments;  // the parameters after the program name
+    // The folder of a reel file opened by name, where the editor works, as the window title
+    // names it ("~/reels"); empty when no file was named.
+    std::string workFolderName;
 
     GraphicsKernel gfx;
     MouseState mouse{};

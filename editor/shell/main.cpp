@@ -42,9 +42,10 @@ int main(int argc, char** argv) {
             "  1..7 the drawing tools   Page Up / Page Down the previous / next icon\n"
             "  Ctrl+E the set as PNGs (NAME-sheet.png, NAME-01..10.png)\n"
             "  F1 the shortcuts in the message panel   Alt+Enter window or full screen\n\n"
-            "Settings come from the first vld.ini found: the current folder, then\n"
+            "Settings come from the first vld.ini found: the folder it started in, then\n"
             "~/.config/veldamor (or $XDG_CONFIG_HOME/veldamor), then the installed default.\n"
-            "Reel files are kept in the current folder; see vldedit(1) and the README.\n");
+            "Reel files are kept in the current folder, or in the folder of the REEL.rdf named;\n"
+            "see vldedit(1) and the README.\n");
         return 0;
     }
     if (first == "--version") {

@@ -16,11 +16,13 @@ using namespace layout;
 
 namespace {
 
-// "VELDAMOR - fruits *": the reel file's name, and a mark while changes are unsaved.
+// "VELDAMOR - fruits * (~/reels)": the reel file's name, a mark while changes are unsaved,
+// and the folder the editor works in when it was given a file to open.
 void showTitle(Editor& ed) {
     std::string title = "VELDAMOR";
     if (!(ed.state.fileName == "<none>")) title += " - " + ed.state.fileName.str();
     if (!ed.state.saved) title += " *";
+    if (!ed.workFolderName.empty()) title += " (" + ed.workFolderName + ")";
     ed.machine.setTitle(title);
 }
 

@@ -52,15 +52,15 @@ class TextBytes {
     size_t at_ = 0;
 };
 
-// The first settings file found: the current folder's, the user's own, then the one that
-// comes with the program.
+// The first settings file found: the one in the folder the editor started in, the user's own,
+// then the one that comes with the program.
 std::optional<std::filesystem::path> findSettingsFile() {
-    if (auto here = findIgnoringCase(".", kSettingsFileName)) return here;
+    if (auto here = findIgnoringCase(startFolder(), kSettingsFileName)) return here;
     if (auto own = userDirectory("XDG_CONFIG_HOME", ".config")) {
         if (auto found = findIgnoringCase(*own, kSettingsFileName)) return found;
     }
     for (const std::filesystem::path& directory : dataDirectories()) {
-        if (directory == ".") continue;
+        if (directory == startFolder()) continue;
         if (auto found = findIgnoringCase(directory, kSettingsFileName)) return found;
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "editor/shell/settings.h"
 #include "editor/shell/startup_checks.h"
 #include "editor/shell/title_screen.h"
+#include "platform/data_files.h"
 
 namespace vld {
 
@@ -36,9 +38,17 @@ std::optional<std::filesystem::path> reelFileArgument(const Editor& ed) {
     return std::filesystem::path(ed.arguments[at]);
 }
 
+// A folder as the user knows it: below the home folder it starts with "~".
+std::string folderName(const std::filesystem::path& folder) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return folder.string();
+    std::filesystem::path relative = folder.lexically_relative(home);
+    if (relative.empty() || *relative.begin() == "..") return folder.string();
+    return relative == "." ? "~" : "~/" + relative.string();
+}
+
 // The set named on the command line, loaded as Load loads it once the editor screen is up.
-void openNamedReelFile(Editor& ed) {
-    std::optional<std::filesystem::path> named = reelFileArgument(ed);
+void openNamedReelFile(Editor& ed, const std::optional<std::filesystem::path>& named) {
     if (!named) return;
     std::error_code error;
     bool readable = std::filesystem::is_regular_file(*named, error);
@@ -99,7 +109,7 @@ void tellOfRecoveryFiles(Editor& ed) {
     if (!text.empty()) tellUser(ed, text);
 }
 
-void runStartSequence(Editor& ed) {
+void runStartSequence(Editor& ed, const std::optional<std::filesystem::path>& named) {
     detectMouse(ed);
     openPrinterChannel(ed);
     calibrateDelay(ed);
@@ -124,7 +134,7 @@ void runStartSequence(Editor& ed) {
     showTitleScreen(ed);
     if (runTitleLoop(ed)) {
         buildEditorScreen(ed);
-        openNamedReelFile(ed);
+        openNamedReelFile(ed, named);
         runMainLoop(ed);
         hidePointer(ed);
         ed.gfx.clearScreen();
@@ -134,8 +144,17 @@ void runStartSequence(Editor& ed) {
 }  // namespace
 
 int runEditor(Editor& ed) {
+    // A file opened by name is worked on where it is: its folder is the one the prompts, lists,
+    // saves, exports and recovery files use, so that Save writes back the file that was opened.
+    std::optional<std::filesystem::path> named = reelFileArgument(ed);
+    WorkFolder workFolder(named ? named->parent_path() : std::filesystem::path());
+    if (named) {
+        if (workFolder.entered()) named = named->filename();
+        std::error_code error;
+        ed.workFolderName = folderName(std::filesystem::current_path(error));
+    }
     try {
-        runStartSequence(ed);
+        runStartSequence(ed, named);
         showExitScreen(ed);
         return 0;
     } catch (const ProgramEnd& end) {

@@ -153,6 +153,7 @@ TEST_F(StartSequenceTest, TheCountdownHidesTheKeysTypedMeanwhile) {
 }
 
 TEST_F(StartSequenceTest, AReelFileNamedOnTheCommandLineIsLoadedAndNamedInTheTitle) {
+    test::EnvironmentOverride home("HOME", directory.path().string());
     fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "fruits.rdf");
     struct Case {
         std::vector<std::string> arguments;
@@ -174,8 +175,38 @@ TEST_F(StartSequenceTest, AReelFileNamedOnTheCommandLineIsLoadedAndNamedInTheTit
             << name;
         EXPECT_EQ(ed.icons.description(1).str().substr(0, 8), c.loads ? "Cherries" : "");
         EXPECT_EQ(ed.state.fileName.str(), c.loads ? "fruits" : "<none>");
-        EXPECT_EQ(machine.title, c.loads ? "VELDAMOR - fruits *" : "VELDAMOR *");
+        EXPECT_EQ(machine.title, c.loads ? "VELDAMOR - fruits * (~)" : "VELDAMOR * (~)");
     }
+}
+
+TEST_F(StartSequenceTest, AFileOpenedFromAnotherFolderIsSavedAndKeptThereAndDataStillFound) {
+    test::EnvironmentOverride home("HOME", directory.path().string());
+    fs::path start = fs::current_path();
+    fs::create_directory("reels");
+    fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "reels/fruits.rdf");
+    test::writeFile("vld.ini", {'S', 'P', 'R', 'A', 'Y', '=', '3', '7', 13, 10});
+    for (const std::string& named :
+         {std::string("reels/fruits.rdf"), (directory.path() / "reels" / "fruits.rdf").string()}) {
+        machine = ScriptedMachine{};
+        machine.idle();
+        clickOn(layout::kTitleStartButton);
+        machine.click(7 * 5, 7 * 6);  // black into the cherry's background
+        clickOn(layout::kSaveButton);
+        machine.idle().idle().type("fruits\r");  // past the keys the prompt throws away
+        clickOn(layout::kYesButton);             // "Overwrite ?"
+        machine.click(7 * 9, 7 * 9).then(ScriptStep::terminate());
+        Editor ed(machine, {named});
+        EXPECT_EQ(runEditor(ed), 1) << named;
+        EXPECT_EQ(test::readFile("reels/fruits.rdf")[34 + ((6 - 1) * 64 + (5 - 1)) * 10], 0)
+            << named << ": the opened file is the one saved";
+        EXPECT_TRUE(fs::exists("reels/recovery.rdf")) << named << ": recovery beside it";
+        EXPECT_EQ(machine.title, "VELDAMOR - fruits * (~/reels)");
+        EXPECT_EQ(ed.state.sprayDensity, 37) << "settings from the start folder";
+        EXPECT_EQ(fs::current_path(), start) << "the start folder is current again";
+        fs::remove("reels/recovery.rdf");
+    }
+    EXPECT_FALSE(fs::exists("fruits.rdf"));
+    EXPECT_FALSE(fs::exists("recovery.rdf"));
 }
 
 TEST_F(StartSequenceTest, EscWaitingWinsOverTheStartButton) {
