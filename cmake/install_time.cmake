@@ -1,6 +1,7 @@
 # Runs inside `cmake --install`, after the files are in place, where CMAKE_INSTALL_PREFIX is the
 # prefix of this very install (--prefix given then, or the configured one). The install code
-# before it sets VELDAMOR_SOURCE_DIR, VELDAMOR_VERSION, VELDAMOR_DATADIR and VELDAMOR_MANDIR.
+# before it sets VELDAMOR_SOURCE_DIR, VELDAMOR_DATADIR, VELDAMOR_MANDIR, VELDAMOR_DOCDIR and the
+# values the texts name (PROJECT_VERSION, VELDAMOR_MAINTAINER, VELDAMOR_RELEASE_DATE_RFC).
 
 function(veldamor_full_path dir out)
   if(IS_ABSOLUTE "${dir}")
@@ -11,17 +12,28 @@ function(veldamor_full_path dir out)
 endfunction()
 veldamor_full_path("${VELDAMOR_DATADIR}" datadir)
 veldamor_full_path("${VELDAMOR_MANDIR}" mandir)
+veldamor_full_path("${VELDAMOR_DOCDIR}" docdir)
 
-# The man pages name the data folder of this install. They are written straight to their place
-# (a staging DESTDIR in front), so nothing in the build tree is written by a root install.
-set(PROJECT_VERSION "${VELDAMOR_VERSION}")
+# Writes a text from its template straight to its place (a staging DESTDIR in front), so that a
+# root install writes nothing into the build tree, and compresses it as Debian wants man pages
+# and change logs: gzip -9 without a name or time stamp in the header.
+macro(veldamor_install_text template dir name)
+  set(installed "$ENV{DESTDIR}${dir}/${name}")
+  message(STATUS "Installing: ${installed}.gz")
+  configure_file("${VELDAMOR_SOURCE_DIR}/${template}" "${installed}" @ONLY)
+  execute_process(COMMAND gzip -9nf "${installed}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress ${installed}")
+  endif()
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${installed}.gz")
+endmacro()
+
+# The man pages name the data folder of this install.
 set(VELDAMOR_DATA_DIR "${datadir}/veldamor")
 foreach(page vldedit.1 scroller.1 vldreel.1)
-  set(installed "$ENV{DESTDIR}${mandir}/man1/${page}")
-  message(STATUS "Installing: ${installed}")
-  configure_file("${VELDAMOR_SOURCE_DIR}/docs/${page}.in" "${installed}" @ONLY)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${installed}")
+  veldamor_install_text(docs/${page}.in "${mandir}/man1" ${page})
 endforeach()
+veldamor_install_text(docs/changelog.in "${docdir}" changelog)
 
 # The desktop knows a new MIME type and desktop entry only from its caches. A staged install
 # (a package being built) leaves them alone: the target system's own triggers update them.

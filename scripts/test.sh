@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the layer check; a plain Release build with GCC (as a
-# user builds it) with the suite and the end-to-end tests of the real programs under Xvfb; the
-# unit suite built with GCC and AddressSanitizer and UndefinedBehaviorSanitizer, and built with
-# clang, both with warnings as errors; the browser build in headless Chromium; a short run of
-# every fuzz target.
+# user builds it) with the suite and the end-to-end tests of the real programs under Xvfb, and
+# the Debian package made from it; the unit suite built with GCC and AddressSanitizer and
+# UndefinedBehaviorSanitizer, and built with clang, both with warnings as errors; the browser
+# build in headless Chromium; a short run of every fuzz target.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$here/.."
@@ -13,6 +13,9 @@ jobs=$(nproc)
 echo "== build as a user does (GCC, Release) and run the whole suite"
 CC=gcc CXX=g++ "$here/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+
+echo "== the Debian package from that tree: unpacked, run, appstreamcli and lintian"
+"$root/tests/package_test.sh" "$root/build"
 
 echo "== GCC with sanitizers, warnings as errors"
 CC=gcc CXX=g++ "$here/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \

@@ -7,15 +7,15 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 || { cat "$prefix/install.log"; exit 1; }
-for file in bin/vldedit bin/scroller bin/vldreel share/man/man1/vldreel.1 \
+for file in bin/vldedit bin/scroller bin/vldreel share/man/man1/vldreel.1.gz \
             share/mime/packages/veldamor-reel.xml share/veldamor/vld.001 share/veldamor/VISTERA.002 share/veldamor/qmzscrol.gra \
-            share/veldamor/samples/fruits.rdf share/applications/vldedit.desktop share/man/man1/vldedit.1 \
+            share/veldamor/samples/fruits.rdf share/applications/vldedit.desktop share/man/man1/vldedit.1.gz \
             share/icons/hicolor/64x64/apps/veldamor.png; do
   [ -e "$prefix/$file" ] || { echo "FAIL: $file not installed"; exit 1; }
 done
 # The man pages name the data folder of the prefix installed to, not the configured one.
 for page in vldedit.1 scroller.1 vldreel.1; do
-  grep -q "^\.IR\? $prefix/share/veldamor[/ ]" "$prefix/share/man/man1/$page" ||
+  zgrep -q "^\.IR\? $prefix/share/veldamor[/ ]" "$prefix/share/man/man1/$page.gz" ||
     { echo "FAIL: $page does not name $prefix/share/veldamor"; exit 1; }
 done
 # The desktop's caches know the reel MIME type and the editor that opens it.
@@ -31,7 +31,7 @@ stage=$prefix/stage/opt/veldamor
 [ -e "$stage/bin/vldedit" ] || { echo "FAIL: nothing staged"; exit 1; }
 [ ! -e "$stage/share/mime/mime.cache" ] && [ ! -e "$stage/share/applications/mimeinfo.cache" ] ||
   { echo "FAIL: caches written into a staged install"; exit 1; }
-grep -q "^\.IR /opt/veldamor/share/veldamor/vld.ini" "$stage/share/man/man1/vldedit.1" ||
+zgrep -q "^\.IR /opt/veldamor/share/veldamor/vld.ini" "$stage/share/man/man1/vldedit.1.gz" ||
   { echo "FAIL: the staged man page does not name /opt/veldamor/share/veldamor"; exit 1; }
 [ -e "$prefix/share/veldamor/vld.ini" ] || { echo "FAIL: no default vld.ini installed"; exit 1; }
 cd "$(mktemp -d)"
