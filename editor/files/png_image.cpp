@@ -5,12 +5,16 @@
 #include <cstring>
 #include <memory>
 
+#include "editor/files/png_chunks.h"
+
 namespace vld {
 
 namespace {
 
-// No PNG this program takes has chunks near this size; a larger one is refused, not loaded.
-constexpr png_alloc_size_t kLargestChunk = 8u << 20;
+// No PNG this program takes has an ancillary chunk near this size (a text, a colour profile),
+// nor this many of them; more is refused or dropped, not loaded.
+constexpr png_alloc_size_t kLargestChunk = 1u << 20;
+constexpr png_uint_32 kMostAncillaryChunks = 100;
 
 struct Output {
     std::vector<uint8_t> bytes;
@@ -111,6 +115,7 @@ bool decodeInto(Decoder& decoder, int maxWidth, int maxHeight) {
         return false;
     }
     png_set_chunk_malloc_max(png, kLargestChunk);
+    png_set_chunk_cache_max(png, kMostAncillaryChunks);
     png_set_read_fn(png, &decoder.input, readBytes);
     png_read_info(png, info);
 
@@ -218,6 +223,10 @@ PngDecoding decodePng(std::span<const uint8_t> bytes, int maxWidth, int maxHeigh
     decoder->input.bytes = bytes;
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
         decoder->result.error = "not a PNG";
+        return decoder->result;
+    }
+    if (std::optional<std::string> fault = pngChunkFault(bytes)) {
+        decoder->result.error = *fault;
         return decoder->result;
     }
     if (decodeInto(*decoder, maxWidth, maxHeight)) {

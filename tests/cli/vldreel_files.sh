@@ -4,6 +4,7 @@
 # vldreel_files.sh VLDREEL
 set -uo pipefail
 vldreel=$(realpath "$1")
+here="$(cd "$(dirname "$0")" && pwd)"
 samples="$(dirname "$vldreel")/data/samples"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -100,6 +101,12 @@ if unshare -r -m true 2>/dev/null; then
     *) fail "on a full disk: $got" ;;
   esac
 fi
+
+# Hostile PNGs are refused from their chunk list, before anything is allocated or inflated
+for kind in longtext bomb textbomb; do python3 "$here/hostile_png.py" "$kind" "$kind.png"; done
+expect 1 "longtext.png: cut short" import fruits.rdf --icon 1 longtext.png
+expect 1 "bomb.png: image data larger than its 64 x 64 pixels" import fruits.rdf --icon 1 bomb.png
+expect 0 "" import fruits.rdf --icon 1 textbomb.png  # the text that will not fit is dropped
 
 # Usage errors
 expect 2 "vldreel: --scale: its value is missing" export fruits.rdf out --scale

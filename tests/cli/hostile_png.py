@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Writes a PNG of 64 x 64 grey pixels, sound or made hostile:
+hostile_png.py KIND OUT  with KIND one of
+  sound        a plain 64 x 64 picture
+  longtext     a tEXt chunk that declares 0x7fffffff bytes, in a file of under 1 KB
+  bomb         image data that inflates to 1 GiB behind the 64 rows the header declares
+  textbomb     a zTXt chunk that inflates to 1 GiB
+"""
+import struct
+import sys
+import zlib
+
+
+def chunk(kind, data, length=None):
+    length = len(data) if length is None else length
+    crc = zlib.crc32(kind + data) & 0xFFFFFFFF
+    return struct.pack(">I", length) + kind + data + struct.pack(">I", crc)
+
+
+def gigabyte_of_zeros(start=b""):
+    squeeze = zlib.compressobj(9)
+    data = squeeze.compress(start)
+    zeros = bytes(1 << 20)
+    for _ in range(1024):
+        data += squeeze.compress(zeros)
+    return data + squeeze.flush()
+
+
+def png(kind):
+    header = chunk(b"IHDR", struct.pack(">IIBBBBB", 64, 64, 8, 0, 0, 0, 0))
+    rows = b"".join(b"\0" + bytes([(x * 4) & 255 for x in range(64)]) for _ in range(64))
+    out = b"\x89PNG\r\n\x1a\n" + header
+    if kind == "longtext":
+        out += chunk(b"tEXt", b"Comment\0" + b"x" * 800, 0x7FFFFFFF)
+        return out
+    if kind == "textbomb":
+        out += chunk(b"zTXt", b"Comment\0\0" + gigabyte_of_zeros())
+    if kind == "bomb":
+        data = gigabyte_of_zeros(rows)
+    else:
+        data = zlib.compress(rows, 9)
+    return out + chunk(b"IDAT", data) + chunk(b"IEND", b"")
+
+
+with open(sys.argv[2], "wb") as out:
+    out.write(png(sys.argv[1]))
