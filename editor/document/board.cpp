@@ -1,5 +1,7 @@
 #include "editor/document/board.h"
 
+#include <algorithm>
+
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
 
@@ -18,29 +20,47 @@ void drawEmptyBoard(Editor& ed) {
     }
 }
 
-void paintBoardCell(Editor& ed, int cellX, int cellY, uint8_t colour) {
-    ed.gfx.setSolidFill(colour);
-    int x = boardProbeX(cellX), y = boardProbeY(cellY);
-    // A flood from a point of the grid's own colour paints nothing: such a cell would keep
-    // showing 236 forever, so its 6 x 6 inside is filled directly.
-    if (colour == kGridColour || ed.gfx.readPixel(x, y) == kGridColour) {
-        ed.gfx.fillBar(x - 1, y - 1, x + 4, y + 4);
-        return;
-    }
-    ed.gfx.floodArea(x, y, kGridColour);
+namespace {
+
+constexpr int kCellInside = layout::kBoardCellPitch - 1;  // a cell's 6 x 6 inside
+
+// Fills a cell's inside straight in the framebuffer, leaving the grid around it whole whatever
+// the colour (the grid's own included); the caller marks the area as drawn.
+void fillCellInside(Framebuffer& screen, int cellX, int cellY, uint8_t colour) {
+    int left = boardProbeX(cellX) - 1, top = boardProbeY(cellY) - 1;
+    for (int row = top; row < top + kCellInside; ++row)
+        std::fill_n(screen.row(row) + left, kCellInside, colour);
 }
 
-void redrawBoard(Editor& ed) {
+}  // namespace
+
+void paintBoardCell(Editor& ed, int cellX, int cellY, uint8_t colour) {
+    Framebuffer& screen = ed.machine.screen();
+    fillCellInside(screen, cellX, cellY, colour);
+    int left = boardProbeX(cellX) - 1, top = boardProbeY(cellY) - 1;
+    screen.touch(left, top, left + kCellInside - 1, top + kCellInside - 1);
+}
+
+void redrawBoard(Editor& ed, const PixelRect& cells) {
     hidePointer(ed);
+    Framebuffer& screen = ed.machine.screen();
     const PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
-    for (int y = 1; y <= kIconSize; ++y) {
-        for (int x = 1; x <= kIconSize; ++x) {
+    for (int y = cells.y1; y <= cells.y2; ++y) {
+        int first = 0, last = 0;  // the row's leftmost and rightmost repainted cell
+        for (int x = cells.x1; x <= cells.x2; ++x) {
             uint8_t colour = icon.at(x, y);
             // The board is the reference: its preview pixel is rewritten only with the cell.
-            if (ed.gfx.readPixel(boardProbeX(x), boardProbeY(y)) == colour) continue;
-            paintBoardCell(ed, x, y, colour);
-            ed.gfx.plotPixel(previewX(x), previewY(y), colour);
+            if (screen.at(boardProbeX(x), boardProbeY(y)) == colour) continue;
+            fillCellInside(screen, x, y, colour);
+            screen.row(previewY(y))[previewX(x)] = colour;
+            if (first == 0) first = x;
+            last = x;
         }
+        // One mark of what was drawn for the row's cells and one for its preview pixels.
+        if (first == 0) continue;
+        screen.touch(boardProbeX(first) - 1, boardProbeY(y) - 1,
+                     boardProbeX(last) + kCellInside - 2, boardProbeY(y) + kCellInside - 2);
+        screen.touch(previewX(first), previewY(y), previewX(last), previewY(y));
     }
     const Rect& bar = layout::kDescriptionBar;
     ed.gfx.setSolidFill(8);

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "editor/core/icon_set.h"
+#include "platform/framebuffer.h"
+
 namespace vld {
 
 struct Editor;
@@ -24,9 +27,12 @@ inline constexpr int previewY(int y) {
 void drawEmptyBoard(Editor& ed);
 // Fills the inside of a board cell (the pointer must be hidden).
 void paintBoardCell(Editor& ed, int cellX, int cellY, uint8_t colour);
+// Every cell of the icon, as a box of icon pixels (1..64).
+inline constexpr PixelRect kWholeIcon{1, 1, kIconSize, kIconSize};
 // Brings board, preview, description bar and label box in line with the current icon,
-// repainting only the cells whose screen colour differs.
-void redrawBoard(Editor& ed);
+// repainting only the cells whose screen colour differs; cells outside `cells` (a box of icon
+// pixels) are taken to be in line already.
+void redrawBoard(Editor& ed, const PixelRect& cells = kWholeIcon);
 void drawPreviewPixel(Editor& ed);
 
 }  // namespace vld
