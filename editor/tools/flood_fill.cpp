@@ -12,12 +12,29 @@
 
 namespace vld {
 
-namespace {
-
-// The mark map's values.
-constexpr uint8_t kUntouched = '-', kToSpread = '!', kSpread = 'f';
-
-}  // namespace
+PixelRect fillIconRegion(PixelGrid& icon, Cell seed, uint8_t colour) {
+    const uint8_t target = icon.at(seed.x, seed.y);
+    PixelRect changed;
+    if (target == colour) return changed;
+    // A pixel is recoloured as it is put on the stack, and only pixels of the target colour are
+    // put there, so none is taken twice and the stack never holds more than the icon.
+    std::array<Cell, kIconSize * kIconSize> stack;
+    size_t size = 0;
+    auto take = [&](int x, int y) {
+        icon.at(x, y) = colour;
+        changed.include(x, y, x, y);
+        stack[size++] = {x, y};
+    };
+    take(seed.x, seed.y);
+    while (size > 0) {
+        auto [x, y] = stack[--size];
+        if (x > 1 && icon.at(x - 1, y) == target) take(x - 1, y);
+        if (x < kIconSize && icon.at(x + 1, y) == target) take(x + 1, y);
+        if (y > 1 && icon.at(x, y - 1) == target) take(x, y - 1);
+        if (y < kIconSize && icon.at(x, y + 1) == target) take(x, y + 1);
+    }
+    return changed;
+}
 
 void fillRegion(Editor& ed) {
     waitForPress(ed);
@@ -28,9 +45,6 @@ void fillRegion(Editor& ed) {
         state.cellX = static_cast<int16_t>(seed.x);
         state.cellY = static_cast<int16_t>(seed.y);
         state.activeColour = ed.mouse.buttons == kLeftButton ? state.leftColour : state.rightColour;
-        ScratchMap& mark = ed.scratchMap;
-        mark.fill(kUntouched);
-        mark.at(seed.x, seed.y) = kToSpread;
         hidePointer(ed);
         uint8_t target = ed.gfx.readPixel(previewX(seed.x), previewY(seed.y));
         showPointer(ed);
@@ -39,36 +53,7 @@ void fillRegion(Editor& ed) {
             showMessage(ed, false, 11, "Same color!");
         } else {
             markModified(ed);
-            PixelGrid& icon = ed.icons.icon(state.currentIcon);
-            // Passes over the whole map until none is left to spread from: a mark placed right
-            // or below is spread from in the same pass, one left or above in the next.
-            bool done = false;
-            while (!done) {
-                done = true;
-                for (int y = 1; y <= kIconSize; ++y) {
-                    for (int x = 1; x <= kIconSize; ++x) {
-                        if (mark.at(x, y) != kToSpread) continue;
-                        mark.at(x, y) = kSpread;
-                        icon.at(x, y) = colour;
-                        const std::array<Cell, 4> neighbours = {
-                            {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
-                        for (Cell next : neighbours) {
-                            if (next.x < 1 || next.x > kIconSize || next.y < 1 ||
-                                next.y > kIconSize)
-                                continue;
-                            if (mark.at(next.x, next.y) == kSpread ||
-                                icon.at(next.x, next.y) != target)
-                                continue;
-                            icon.at(next.x, next.y) = colour;
-                            mark.at(next.x, next.y) = kToSpread;
-                        }
-                    }
-                }
-                for (uint8_t entry : mark.bytes()) {
-                    if (entry == kToSpread) done = false;
-                }
-            }
-            redrawBoard(ed);
+            redrawBoard(ed, fillIconRegion(ed.icons.icon(state.currentIcon), seed, colour));
         }
     }
     waitForRelease(ed);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "editor/core/layout.h"
 #include "editor/document/board.h"
+#include "editor/tools/flood_fill.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -309,6 +312,47 @@ TEST_F(FillTest, TheSameColourChangesNothing) {
     EXPECT_TRUE(ed.state.saved);
     EXPECT_TRUE(ed.state.undoAvailable);
 }
+
+// The fill on the icon alone: the pixels it reaches and the box it reports as changed.
+struct RegionCase {
+    const char* name;
+    int wallColumn;  // a column of colour 0 from top to bottom (0: none)
+    Cell seed;
+    uint8_t colour;
+    PixelRect changed;
+};
+void PrintTo(const RegionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class IconRegionTest : public ::testing::TestWithParam<RegionCase> {};
+
+TEST_P(IconRegionTest, RecoloursTheRegionAndReportsItsBox) {
+    const RegionCase& c = GetParam();
+    PixelGrid icon;
+    icon.fill(kBackgroundColour);
+    for (int y = 1; y <= kIconSize && c.wallColumn > 0; ++y) icon.at(c.wallColumn, y) = 0;
+    PixelGrid before = icon;
+    PixelRect changed = fillIconRegion(icon, c.seed, c.colour);
+    EXPECT_EQ(std::tie(changed.x1, changed.y1, changed.x2, changed.y2),
+              std::tie(c.changed.x1, c.changed.y1, c.changed.x2, c.changed.y2));
+    for (int y = 1; y <= kIconSize; ++y) {
+        for (int x = 1; x <= kIconSize; ++x) {
+            bool inside = !changed.empty() && x >= changed.x1 && x <= changed.x2 &&
+                          y >= changed.y1 && y <= changed.y2;
+            ASSERT_EQ(icon.at(x, y), inside ? c.colour : before.at(x, y)) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regions, IconRegionTest,
+    ::testing::Values(RegionCase{"WholeIconFromItsMiddle", 0, {30, 30}, 5, {1, 1, 64, 64}},
+                      RegionCase{"LeftEdgeUpToAWall", 2, {1, 64}, 5, {1, 1, 1, 64}},
+                      RegionCase{"RightEdgeUpToAWall", 63, {64, 1}, 5, {64, 1, 64, 64}},
+                      RegionCase{"TheWallItself", 40, {40, 17}, 7, {40, 1, 40, 64}},
+                      RegionCase{"TheSeedsOwnColour", 0, {9, 9}, kBackgroundColour, {}}),
+    [](const auto& region) { return region.param.name; });
 
 }  // namespace
 }  // namespace vld
