@@ -1,7 +1,8 @@
 # Runs inside `cmake --install`, after the files are in place, where CMAKE_INSTALL_PREFIX is the
 # prefix of this very install (--prefix given then, or the configured one). The install code
 # before it sets VELDAMOR_SOURCE_DIR, VELDAMOR_DATADIR, VELDAMOR_MANDIR, VELDAMOR_DOCDIR and the
-# values the texts name (PROJECT_VERSION, VELDAMOR_MAINTAINER, VELDAMOR_RELEASE_DATE_RFC).
+# values the texts name (PROJECT_VERSION, VELDAMOR_MAINTAINER, VELDAMOR_RELEASE_DATE and its
+# _RFC form).
 
 function(veldamor_full_path dir out)
   if(IS_ABSOLUTE "${dir}")

@@ -19,7 +19,7 @@ tries=$(($(cat "$FAKE_DIR/tries") + 1)); echo "$tries" >"$FAKE_DIR/tries"
 echo "E: $FAKE_UPDATE_ERROR" >&2
 exit 100
 FAKE
-printf '#!/bin/sh\nexec "$@"\n' >"$fake/sudo"
+printf '#!/bin/sh\necho sudo >>"$FAKE_DIR/log"\nexec "$@"\n' >"$fake/sudo"
 printf '#!/bin/sh\necho "sleep $1" >>"$FAKE_DIR/log"\n' >"$fake/sleep"
 chmod +x "$fake"/*
 export FAKE_DIR=$fake PATH="$fake:$PATH"
@@ -53,4 +53,6 @@ for case in "${cases[@]}"; do
 done
 # The last case: waiting for the lists' lock ends after ten minutes of five-second tries.
 [ "$(grep -c "^sleep 5" "$fake/log")" -eq 120 ] || { echo "FAIL: not 120 tries of 5 s"; failures=$((failures + 1)); }
+# root has no need of sudo, and a minimal Debian has none.
+if [ "$(id -u)" -eq 0 ] && grep -q "^sudo" "$fake/log"; then echo "FAIL: sudo as root"; failures=$((failures + 1)); fi
 [ "$failures" -eq 0 ] && echo "install_missing: ${#cases[@]} cases pass"
