@@ -63,18 +63,23 @@ std::optional<uint8_t> unicodeToCp437(char32_t codePoint) {
     return found->second;
 }
 
+char32_t nextUtf8(std::string_view utf8Text, size_t& at) {
+    auto lead = static_cast<unsigned char>(utf8Text[at++]);
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t point = lead & (extra == 0 ? 0x7F : (0x3F >> extra));
+    for (int i = 0; i < extra && at < utf8Text.size() &&
+                    (static_cast<unsigned char>(utf8Text[at]) & 0xC0) == 0x80;
+         ++i, ++at)
+        point = (point << 6) | (static_cast<unsigned char>(utf8Text[at]) & 0x3F);
+    return point;
+}
+
 std::string utf8ToCp437(std::string_view utf8Text) {
     std::string out;
     size_t at = 0;
     while (at < utf8Text.size()) {
-        auto lead = static_cast<unsigned char>(utf8Text[at++]);
-        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        char32_t point = lead & (extra == 0 ? 0x7F : (0x3F >> extra));
-        for (int i = 0; i < extra && at < utf8Text.size() &&
-                        (static_cast<unsigned char>(utf8Text[at]) & 0xC0) == 0x80;
-             ++i, ++at)
-            point = (point << 6) | (static_cast<unsigned char>(utf8Text[at]) & 0x3F);
-        if (auto code = unicodeToCp437(point)) out.push_back(static_cast<char>(*code));
+        if (auto code = unicodeToCp437(nextUtf8(utf8Text, at)))
+            out.push_back(static_cast<char>(*code));
     }
     return out;
 }

@@ -11,6 +11,9 @@ namespace vld {
 char32_t cp437ToUnicode(uint8_t code);
 std::string cp437ToUtf8(std::string_view cp437Text);
 void appendUtf8(std::string& out, char32_t codePoint);
+// The character that starts at `at` in UTF-8 text (which must not be used up); `at` moves past
+// it. A broken sequence gives what its bytes hold.
+char32_t nextUtf8(std::string_view utf8Text, size_t& at);
 
 // The byte among 32..255 that shows a Unicode character, if code page 437 has one: what a typed
 // character or a text from outside becomes in the editor's own character set.

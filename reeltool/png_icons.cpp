@@ -46,7 +46,7 @@ PngIcon iconFromPng(const PngImage& image, int left, const Palette8& editorPalet
     }
     for (const PngText& text : image.texts) {
         if (text.keyword != descriptionKeyword) continue;
-        icon.description = descriptionFromLatin1(text.text).substr(0, 45);
+        icon.description = descriptionFromUtf8(text.text, icon.unmapped).substr(0, 45);
         break;
     }
     return icon;

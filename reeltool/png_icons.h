@@ -14,6 +14,7 @@ struct PngIcon {
     PixelGrid pixels{};
     std::optional<std::string> description;  // from a "Description" text chunk, 45 at most
     int inexact = 0;                         // pixels whose colour had to be matched
+    int unmapped = 0;  // characters of the description that the editor's characters have not
 };
 
 // The square whose left edge is at x = left. An indexed PNG whose palette is the editor's keeps

@@ -224,7 +224,7 @@ void tellInexact(int inexact, std::ostream& out) {
         << " not matched exactly; each took the nearest of colours 0..223 by OKLab distance\n";
 }
 
-int importPngs(const Options& options, std::ostream& out) {
+int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.files.size() < 2) throw UsageError{"import takes a reel data file and PNGs"};
     const fs::path reel = options.files[0];
     std::vector<fs::path> pngs(options.files.begin() + 1, options.files.end());
@@ -238,6 +238,10 @@ int importPngs(const Options& options, std::ostream& out) {
         set.icon(number) = icon.pixels;
         if (icon.description) set.description(number) = *icon.description;
         inexact += icon.inexact;
+        if (icon.unmapped > 0)
+            err << "icon " << number << ": " << icon.unmapped
+                << (icon.unmapped == 1 ? " character" : " characters")
+                << " of its description the editor cannot show became \"?\"\n";
     };
     if (options.icon) {
         if (pngs.size() != 1) throw UsageError{"--icon takes one PNG"};
@@ -335,7 +339,7 @@ int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, st
         const std::string& command = arguments[0];
         if (command == "info") return info(options, out);
         if (command == "export") return exportPngs(options, out);
-        if (command == "import") return importPngs(options, out);
+        if (command == "import") return importPngs(options, out, err);
         return convert(options);
     } catch (const UsageError& usage) {
         err << "vldreel: " << usage.line << "\n" << kUsage;

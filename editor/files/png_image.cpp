@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "editor/files/png_chunks.h"
+#include "platform/cp437.h"
 
 namespace vld {
 
@@ -62,15 +63,27 @@ void takeTexts(png_structp png, png_infop info, std::vector<PngText>& texts) {
     int count = 0;
     png_get_text(png, info, &text, &count);
     for (int i = 0; i < count; ++i) {
-        // tEXt and zTXt are Latin-1; an iTXt's UTF-8 is kept only where it is plain ASCII.
+        // tEXt and zTXt are Latin-1, an iTXt is UTF-8 already.
         std::string value = text[i].text ? text[i].text : "";
-        if (text[i].compression >= PNG_ITXT_COMPRESSION_NONE) {
-            bool ascii = true;
-            for (unsigned char ch : value) ascii = ascii && ch < 128;
-            if (!ascii) continue;
+        if (text[i].compression < PNG_ITXT_COMPRESSION_NONE) {
+            std::string utf8;
+            for (unsigned char ch : value) appendUtf8(utf8, ch);
+            value = std::move(utf8);
         }
         texts.push_back({text[i].key ? text[i].key : "", value});
     }
+}
+
+// The text in Latin-1 for a tEXt chunk, which every reader shows; nothing when it has a character
+// beyond Latin-1 and needs an iTXt.
+std::optional<std::string> asLatin1(const std::string& utf8) {
+    std::string latin1;
+    for (size_t at = 0; at < utf8.size();) {
+        char32_t point = nextUtf8(utf8, at);
+        if (point > 0xFF) return std::nullopt;
+        latin1.push_back(static_cast<char>(point));
+    }
+    return latin1;
 }
 
 // Everything the writer needs, made before libpng runs, so that its jump point has nothing to
@@ -78,6 +91,7 @@ void takeTexts(png_structp png, png_infop info, std::vector<PngText>& texts) {
 struct EncodeJob {
     png_uint_32 width = 0, height = 0;
     std::array<png_color, 256> colours{};
+    std::vector<std::string> values;
     std::vector<png_text> chunks;
     std::vector<png_bytep> rows;
     Output out;
@@ -205,11 +219,14 @@ std::optional<std::vector<uint8_t>> encodeIndexedPng(int width, int height,
     for (size_t i = 0; i < 256; ++i)
         job.colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
     job.chunks.resize(texts.size());
+    job.values.resize(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
-        job.chunks[i].compression = PNG_TEXT_COMPRESSION_NONE;
+        std::optional<std::string> latin1 = asLatin1(texts[i].text);
+        job.values[i] = latin1.value_or(texts[i].text);
+        job.chunks[i].compression = latin1 ? PNG_TEXT_COMPRESSION_NONE : PNG_ITXT_COMPRESSION_NONE;
         job.chunks[i].key = const_cast<char*>(texts[i].keyword.c_str());
-        job.chunks[i].text = const_cast<char*>(texts[i].text.c_str());
-        job.chunks[i].text_length = texts[i].text.size();
+        job.chunks[i].text = job.values[i].data();
+        job.chunks[i].text_length = job.values[i].size();
     }
     job.rows.resize(static_cast<size_t>(height));
     for (size_t row = 0; row < job.rows.size(); ++row)

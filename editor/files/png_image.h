@@ -13,7 +13,8 @@ namespace vld {
 
 using Palette8 = std::array<Rgb8, 256>;
 
-// A text chunk: its keyword and its text in Latin-1, as PNG stores them.
+// A text chunk: its keyword and its text in UTF-8. It is written as a tEXt chunk in Latin-1
+// where that holds every character, else as an iTXt; all three kinds of text chunk are read.
 struct PngText {
     std::string keyword;
     std::string text;

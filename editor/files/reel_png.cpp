@@ -1,7 +1,6 @@
 #include "editor/files/reel_png.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 #include "platform/cp437.h"
 
@@ -42,27 +41,12 @@ Palette8 shownColours(const DacTable& dac) {
     return palette;
 }
 
-std::string descriptionToLatin1(const std::string& cp437) {
-    std::string latin1;
-    for (char ch : cp437) {
-        char32_t point = cp437ToUnicode(static_cast<uint8_t>(ch));
-        latin1.push_back(point >= 32 && point <= 0xFF && point != 0x7F ? static_cast<char>(point)
-                                                                       : '?');
-    }
-    return latin1;
-}
-
-std::string descriptionFromLatin1(const std::string& latin1) {
-    static const std::unordered_map<char32_t, char> kByteOf = [] {
-        std::unordered_map<char32_t, char> table;
-        for (int code = 255; code >= 32; --code)
-            table[cp437ToUnicode(static_cast<uint8_t>(code))] = static_cast<char>(code);
-        return table;
-    }();
+std::string descriptionFromUtf8(const std::string& utf8, int& unmapped) {
     std::string cp437;
-    for (unsigned char ch : latin1) {
-        auto found = kByteOf.find(ch);
-        cp437.push_back(found != kByteOf.end() ? found->second : '?');
+    for (size_t at = 0; at < utf8.size();) {
+        std::optional<uint8_t> code = unicodeToCp437(nextUtf8(utf8, at));
+        if (!code) ++unmapped;
+        cp437.push_back(static_cast<char>(code.value_or('?')));
     }
     return cp437;
 }
@@ -78,7 +62,7 @@ std::vector<NamedFile> reelSetPngs(const IconSet& icons, const Palette8& palette
         std::string description = withoutPadding(icons.descriptionTexts[icon - 1].str());
         std::vector<PngText> texts;
         if (!description.empty()) {
-            texts.push_back({kDescriptionKeyword, descriptionToLatin1(description)});
+            texts.push_back({kDescriptionKeyword, cp437ToUtf8(description)});
             sheetTexts.push_back({sheetDescriptionKeyword(icon), texts.back().text});
         }
         auto png =

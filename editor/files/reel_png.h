@@ -23,10 +23,9 @@ Palette8 shownColours(const DacTable& dac);
 // A description without the spaces a reel file pads it with.
 std::string withoutPadding(std::string description);
 
-// A description (code page 437) as Latin-1 for a PNG text chunk, and back; characters the
-// other side has not become "?".
-std::string descriptionToLatin1(const std::string& cp437);
-std::string descriptionFromLatin1(const std::string& latin1);
+// A description from a PNG text (UTF-8) in the editor's characters (code page 437); a character
+// the editor has not becomes "?" and is counted in `unmapped`.
+std::string descriptionFromUtf8(const std::string& utf8, int& unmapped);
 
 // The PNGs of a set, 8-bit indexed through the palette and scaled by whole steps (1..16):
 // NAME-01.png ... NAME-10.png, each with its description as a text chunk, and NAME-sheet.png,

@@ -5,6 +5,7 @@ hostile_png.py KIND OUT  with KIND one of
   longtext     a tEXt chunk that declares 0x7fffffff bytes, in a file of under 1 KB
   bomb         image data that inflates to 1 GiB behind the 64 rows the header declares
   textbomb     a zTXt chunk that inflates to 1 GiB
+  euro         a description in an iTXt chunk with a character the editor has not
 """
 import struct
 import sys
@@ -35,6 +36,8 @@ def png(kind):
         return out
     if kind == "textbomb":
         out += chunk(b"zTXt", b"Comment\0\0" + gigabyte_of_zeros())
+    if kind == "euro":
+        out += chunk(b"iTXt", b"Description\0\0\0\0\0" + "Price 5 \u20ac, \u00bd off".encode())
     if kind == "bomb":
         data = gigabyte_of_zeros(rows)
     else:

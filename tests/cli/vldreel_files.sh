@@ -108,6 +108,23 @@ expect 1 "longtext.png: cut short" import fruits.rdf --icon 1 longtext.png
 expect 1 "bomb.png: image data larger than its 64 x 64 pixels" import fruits.rdf --icon 1 bomb.png
 expect 0 "" import fruits.rdf --icon 1 textbomb.png  # the text that will not fit is dropped
 
+# Descriptions in the editor's characters survive export and import; one from elsewhere with a
+# character the editor has not is told
+python3 - <<'PY'
+reel = bytearray(open("fruits.rdf", "rb").read())
+reel[40994:40999] = bytes([176, 177, 219, 224, 227])  # the first description: box and Greek
+open("drawn.rdf", "wb").write(reel)
+PY
+"$vldreel" export drawn.rdf drawn >/dev/null || fail "drawn.rdf does not export"
+expect 0 "" import back.rdf drawn/drawn-0{1,2,3,4,5,6,7,8,9}.png drawn/drawn-10.png
+cmp -s back.rdf drawn.rdf || fail "the descriptions did not come back from the icons"
+expect 0 "" import sheet.rdf drawn/drawn-sheet.png
+cmp -s sheet.rdf drawn.rdf || fail "the descriptions did not come back from the sheet"
+python3 "$here/hostile_png.py" euro euro.png
+expect 0 'icon 4: 1 character of its description the editor cannot show became "?"' \
+  import sheet.rdf --icon 4 euro.png
+"$vldreel" info sheet.rdf | grep -q "^ 4  .*Price 5 ?, ½ off$" || fail "the euro description"
+
 # Usage errors
 expect 2 "vldreel: --scale: its value is missing" export fruits.rdf out --scale
 expect 2 "vldreel: info does not take --force" info fruits.rdf --force
