@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/framebuffer.h"
@@ -100,9 +102,15 @@ class Machine {
     // read; nothing where there is no display.
     virtual void showNotice(std::string_view text) = 0;
 
+    // What the program must do before it is ended at once because its display went away
+    // under it (keep the user's work); empty to say nothing. A machine whose display cannot
+    // go away never calls it.
+    void whenDisplayLost(std::function<void()> lastWords) { displayLost_ = std::move(lastWords); }
+
   protected:
     Framebuffer screen_{};
     DacTable dac_{};
+    std::function<void()> displayLost_;
 };
 
 }  // namespace vld

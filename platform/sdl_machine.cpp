@@ -15,6 +15,7 @@
 #include "platform/sdl_keys.h"
 #include "platform/sdl_speaker.h"
 #include "platform/sdl_window_size.h"
+#include "platform/x11_lost_display.h"
 
 namespace vld {
 
@@ -155,6 +156,9 @@ bool SdlMachine::openDisplay() {
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     aWindowIsOpen.store(true);
+    sayLastWordsWhenXGoes([this] {
+        if (displayLost_) displayLost_();
+    });
     SDL_ShowCursor(SDL_DISABLE);
     layoutWindow();
     return true;
@@ -167,6 +171,7 @@ void SdlMachine::closeDisplay() {
     window_ = nullptr;
     title_.clear();
     aWindowIsOpen.store(false);
+    sayLastWordsWhenXGoes(nullptr);  // without the window there is nothing left to keep
 }
 
 void SdlMachine::layoutWindow() {

@@ -92,14 +92,29 @@ void startGraphics(Editor& ed) {
     }
 }
 
-// Told to end with changes not saved: the set goes to a reel data file the user can load.
-void keepUnsavedWork(Editor& ed) {
+// Told to end, or losing the display, with changes not saved: the set goes to a reel data file
+// the user can load.
+void keepUnsavedWork(Editor& ed, const std::string& what) {
     if (ed.state.saved) return;
     std::optional<std::filesystem::path> kept = keepRecoveryFile(encodeReelDataFile(ed.icons));
-    ed.machine.console().write(
-        kept ? "VELDAMOR was ended; the unsaved icons are in " + kept->string() + ".\n"
-             : std::string("VELDAMOR was ended; the unsaved icons could not be written.\n"));
+    ed.machine.console().write(kept ? what + "; the unsaved icons are in " + kept->string() + ".\n"
+                                    : what + "; the unsaved icons could not be written.\n");
 }
+
+// While the editor runs, a display that goes away takes the program with it at once: the work
+// is kept on the way out, as when the editor is told to end.
+class DisplayLossGuard {
+  public:
+    explicit DisplayLossGuard(Editor& ed) : machine_(ed.machine) {
+        machine_.whenDisplayLost([&ed] { keepUnsavedWork(ed, "The display went away"); });
+    }
+    ~DisplayLossGuard() { machine_.whenDisplayLost(nullptr); }
+    DisplayLossGuard(const DisplayLossGuard&) = delete;
+    DisplayLossGuard& operator=(const DisplayLossGuard&) = delete;
+
+  private:
+    Machine& machine_;
+};
 
 // Work kept by an earlier run that was ended is pointed out before the banner.
 void tellOfRecoveryFiles(Editor& ed) {
@@ -153,6 +168,7 @@ int runEditor(Editor& ed) {
         std::error_code error;
         ed.workFolderName = folderName(std::filesystem::current_path(error));
     }
+    DisplayLossGuard displayLoss(ed);
     try {
         runStartSequence(ed, named);
         showExitScreen(ed);
@@ -162,7 +178,7 @@ int runEditor(Editor& ed) {
         return end.exitCode;
     } catch (const TerminateRequest&) {
         ed.gfx.closeGraphics();
-        keepUnsavedWork(ed);
+        keepUnsavedWork(ed, "VELDAMOR was ended");
         return 1;
     } catch (const IoError& error) {
         // A data file that fails after it was opened: nothing sensible can follow.
