@@ -19,6 +19,10 @@ class ColourUsage {
         anyChanged_ = true;
     }
     bool anyChanged() const { return anyChanged_; }
+    // Whether the next frame has anything to show: something drawn or a changed entry.
+    bool waitsToBeShown(const Framebuffer& screen) const {
+        return anyChanged_ || !screen.dirty.empty();
+    }
     // What the next frame must show anew: what was drawn since the last one (the screen's dirty
     // area, which it clears) and where the changed entries are used (the marks are cleared).
     PixelRect takeRepaint(Framebuffer& screen);

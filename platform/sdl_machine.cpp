@@ -27,8 +27,13 @@ std::atomic<int> terminateSignal{0};
 
 // A wait with no deadline: nothing animates and nothing waits to be shown.
 constexpr int32_t kForever = -1;
-// How long after the last input the polls keep going at frame pace.
-constexpr uint64_t kSettleUs = 250000;
+
+// A wait of the idle policy as SDL takes it: whole milliseconds, rounded up so that it never
+// ends before its time.
+int32_t eventWait_ms(uint64_t wait_us) {
+    if (wait_us == IdlePolicy::kForever) return kForever;
+    return static_cast<int32_t>(std::max<uint64_t>(1, (wait_us + 999) / 1000));
+}
 
 // A DAC entry as a pixel value of a surface in the given format.
 uint32_t surfacePixel(const SDL_PixelFormat* format, const Rgb6& entry) {
@@ -59,9 +64,10 @@ void watchWakePipe() {
 }  // namespace
 
 SdlMachine::SdlMachine(Options options)
-    : options_(std::move(options)), speaker_(std::make_unique<SdlSpeaker>()) {
-    startUs_ = nowUs();
-}
+    : options_(std::move(options)),
+      speaker_(std::make_unique<SdlSpeaker>()),
+      startUs_(nowUs()),
+      idle_(1000000 / static_cast<uint64_t>(options_.frames_per_second), startUs_) {}
 
 SdlMachine::~SdlMachine() {
     closeDisplay();
@@ -104,17 +110,7 @@ uint64_t SdlMachine::nowMs() {
 }
 
 int32_t SdlMachine::idleWait_ms() const {
-    // Right after input the program still looks at what it got (a press held for a stroke is
-    // seen by several polls): the polls then go at frame pace, and only later sleep for good.
-    bool settling = nowUs() - lastInputUs_ < kSettleUs;
-    if (screen_.dirty.empty() && !usage_.anyChanged() && !settling) return kForever;
-    return static_cast<int32_t>(std::max<uint64_t>(1, (nextFrameUs() - nowUs()) / 1000));
-}
-
-uint64_t SdlMachine::nextFrameUs() const {
-    uint64_t frame_us = 1000000 / static_cast<uint64_t>(options_.frames_per_second);
-    uint64_t since = nowUs() - startUs_;
-    return startUs_ + (since / frame_us + 1) * frame_us;
+    return eventWait_ms(idle_.inputWait_us(nowUs(), usage_.waitsToBeShown(screen_)));
 }
 
 // --- video --------------------------------------------------------------------------------
@@ -213,10 +209,9 @@ void SdlMachine::loadDac(const DacTable& table, int first, int count) {
 }
 
 void SdlMachine::waitRetrace() {
-    uint64_t due = nextFrameUs();
     uint64_t now = nowUs();
-    if (due > now) std::this_thread::sleep_for(std::chrono::microseconds(due - now));
-    pacedSinceLastPoll_ = true;
+    std::this_thread::sleep_for(std::chrono::microseconds(idle_.nextFrame_us(now) - now));
+    idle_.waitedForRetrace();
     pumpEvents(0);
     present(true);
 }
@@ -334,7 +329,7 @@ bool SdlMachine::pumpEvents(int32_t wait_ms) {
     while (got) {
         handleEvent(event);
         any = true;
-        lastInputUs_ = nowUs();
+        idle_.tookInput(nowUs());
         // A press and its release may arrive together; stopping after each change of the
         // buttons lets the program's next poll see the button down, as a real click lasts.
         if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) break;
@@ -416,10 +411,10 @@ void SdlMachine::hideDriverCursor() {
 }
 
 MouseReading SdlMachine::readMouse() {
-    bool paced = std::exchange(pacedSinceLastPoll_, false);
+    uint64_t wait_us = idle_.pollWait_us(nowUs(), usage_.waitsToBeShown(screen_));
     // Nothing new: sleep until an event arrives or, when something waits to be shown, until
     // the next frame is due.
-    if (!pumpEvents(0) && !paced) pumpEvents(idleWait_ms());
+    if (!pumpEvents(0) && wait_us > 0) pumpEvents(eventWait_ms(wait_us));
     present(false);
     return mouse_;
 }
@@ -501,11 +496,10 @@ void SdlMachine::toneOff() {
 void SdlMachine::delayMs(uint32_t delay_ms) {
     // Sleeps to the deadline, waking only for events and for frames that have something to
     // show, so the window stays alive meanwhile.
-    uint64_t deadline = nowUs() + static_cast<uint64_t>(delay_ms) * 1000;
-    for (uint64_t now = nowUs(); now < deadline; now = nowUs()) {
-        int32_t left_ms = static_cast<int32_t>((deadline - now + 999) / 1000);
-        int32_t wait_ms = idleWait_ms();
-        pumpEvents(wait_ms == kForever ? left_ms : std::min(wait_ms, left_ms));
+    uint64_t deadline_us = nowUs() + static_cast<uint64_t>(delay_ms) * 1000;
+    for (uint64_t now_us = nowUs(); now_us < deadline_us; now_us = nowUs()) {
+        pumpEvents(
+            eventWait_ms(idle_.delayStep_us(now_us, deadline_us, usage_.waitsToBeShown(screen_))));
         present(false);
     }
 }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/colour_usage.h"
+#include "platform/idle_policy.h"
 #include "platform/machine.h"
 #include "platform/print_spooler.h"
 #include "platform/terminal_console.h"
@@ -77,8 +78,7 @@ class SdlMachine : public Machine {
     // Takes in pending events; with `wait_ms` > 0 first waits that long for one to come, with
     // -1 as long as it takes. Returns whether anything was taken in.
     bool pumpEvents(int32_t wait_ms);
-    // How long a poll with nothing new may sleep: until the next frame when something waits
-    // to be shown, else until an event (-1).
+    // How long a poll with nothing new may sleep (the idle policy's wait for input).
     int32_t idleWait_ms() const;
     void handleEvent(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
@@ -90,7 +90,6 @@ class SdlMachine : public Machine {
     void convertRect(const PixelRect& rect);
     void paintBorders();
     uint64_t nowUs() const;
-    uint64_t nextFrameUs() const;
 
     Options options_;
     std::string title_;  // as the window shows it
@@ -112,8 +111,7 @@ class SdlMachine : public Machine {
 
     uint64_t startUs_ = 0;
     uint64_t lastPresentUs_ = 0;
-    uint64_t lastInputUs_ = 0;
-    bool pacedSinceLastPoll_ = false;
+    IdlePolicy idle_;
 
     MouseReading mouse_{};
     PixelRect limits_{0, 0, kScreenWidth - 1, kScreenHeight - 1};

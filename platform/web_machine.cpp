@@ -3,9 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
-#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/dac_colour.h"
@@ -14,8 +11,15 @@ namespace vld {
 
 namespace {
 
-// How long after the last input the polls keep going at frame pace before they sleep for good.
-constexpr double kSettleMs = 250;
+// The browser's clock, performance.now(), in whole microseconds.
+uint64_t now_us() {
+    return static_cast<uint64_t>(emscripten_get_now() * 1000);
+}
+
+// A wait of the idle policy in the milliseconds the page's sleeps take, at least one.
+double pageWait_ms(uint64_t wait_us) {
+    return std::max(1.0, static_cast<double>(wait_us) / 1000);
+}
 
 // The page's side, in the browser's own language; its state lives in Module.vld (web/pre.js).
 EM_JS(void, vldPresent, (const uint32_t* pixels, int x, int y, int w, int h),
@@ -77,12 +81,8 @@ void WebConsole::flushCells() {
 
 // --- machine ---------------------------------------------------------------------------------
 
-WebMachine::WebMachine(int frames_per_second) : frame_ms_(1000 / frames_per_second) {}
-
-double WebMachine::nextFrameMs() const {
-    double now = emscripten_get_now();
-    return (std::floor(now / frame_ms_) + 1) * frame_ms_;
-}
+WebMachine::WebMachine(int frames_per_second)
+    : idle_(1000000 / static_cast<uint64_t>(frames_per_second)) {}
 
 bool WebMachine::openDisplay() {
     open_ = true;
@@ -109,9 +109,9 @@ void WebMachine::present() {
 }
 
 void WebMachine::waitRetrace() {
-    double wait = nextFrameMs() - emscripten_get_now();
-    emscripten_sleep(static_cast<unsigned>(std::max(1.0, wait)));
-    pacedSinceLastPoll_ = true;
+    uint64_t now = now_us();
+    emscripten_sleep(static_cast<unsigned>(pageWait_ms(idle_.nextFrame_us(now) - now)));
+    idle_.waitedForRetrace();
     takeInput();
     present();
 }
@@ -130,7 +130,7 @@ void WebMachine::loadDac(const DacTable& table, int first, int count) {
 
 void WebMachine::takeInput() {
     int inputs = vldInputCount();
-    if (inputs != inputsSeen_) lastInputMs_ = emscripten_get_now();
+    if (inputs != inputsSeen_) idle_.tookInput(now_us());
     inputsSeen_ = inputs;
     mouse_.x = std::clamp(vldMouseX(), limits_.x1, limits_.x2);
     mouse_.y = std::clamp(vldMouseY(), limits_.y1, limits_.y2);
@@ -138,20 +138,21 @@ void WebMachine::takeInput() {
 }
 
 void WebMachine::waitForInput() {
-    double now = emscripten_get_now();
-    bool settling = now - lastInputMs_ < kSettleMs;
-    bool toShow = !screen_.dirty.empty() || usage_.anyChanged();
-    vldWaitForInput(toShow || settling ? std::max(1.0, nextFrameMs() - now) : -1.0);
+    sleepForInput(idle_.inputWait_us(now_us(), usage_.waitsToBeShown(screen_)));
+}
+
+void WebMachine::sleepForInput(uint64_t wait_us) {
+    vldWaitForInput(wait_us == IdlePolicy::kForever ? -1.0 : pageWait_ms(wait_us));
 }
 
 MouseReading WebMachine::readMouse() {
+    // None after a retrace wait: a loop pacing itself on the frame clock has had its wait.
+    uint64_t wait = idle_.pollWait_us(now_us(), usage_.waitsToBeShown(screen_));
     MouseReading before = mouse_;
-    bool paced = std::exchange(pacedSinceLastPoll_, false);
     takeInput();
-    // A loop that waits for the retrace has had its frame's wait: the poll only looks.
-    if (!paced && mouse_.x == before.x && mouse_.y == before.y &&
-        mouse_.buttons == before.buttons) {
-        waitForInput();
+    bool same = mouse_.x == before.x && mouse_.y == before.y && mouse_.buttons == before.buttons;
+    if (same && wait > 0) {
+        sleepForInput(wait);
         takeInput();
     }
     present();
@@ -199,10 +200,10 @@ uint64_t WebMachine::nowMs() {
 }
 
 void WebMachine::delayMs(uint32_t delay_ms) {
-    double deadline = emscripten_get_now() + delay_ms;
-    for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
-        emscripten_sleep(
-            static_cast<unsigned>(std::max(1.0, std::min(deadline - now, nextFrameMs() - now))));
+    uint64_t deadline_us = now_us() + static_cast<uint64_t>(delay_ms) * 1000;
+    for (uint64_t now = now_us(); now < deadline_us; now = now_us()) {
+        uint64_t step = idle_.delayStep_us(now, deadline_us, usage_.waitsToBeShown(screen_));
+        emscripten_sleep(static_cast<unsigned>(pageWait_ms(step)));
         takeInput();
         present();
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/colour_usage.h"
+#include "platform/idle_policy.h"
 #include "platform/machine.h"
 
 namespace vld {
@@ -73,17 +74,15 @@ class WebMachine : public Machine {
     // Sleeps in the browser until input arrives, or at most until the next frame when
     // something waits to be shown; right after input the polls go at frame pace.
     void waitForInput();
-    double nextFrameMs() const;
+    void sleepForInput(uint64_t wait_us);
 
-    int frame_ms_;
+    IdlePolicy idle_;
     WebConsole console_;
     ColourUsage usage_;
     std::array<uint32_t, 256> dacPixels_{};
     std::array<uint32_t, kScreenWidth * kScreenHeight> rgba_{};  // what the canvas shows
     MouseReading mouse_{};
     PixelRect limits_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
-    double lastInputMs_ = 0;
-    bool pacedSinceLastPoll_ = false;  // a retrace since the last mouse poll waited a frame
     int inputsSeen_ = 0;
     bool open_ = false;
 };

@@ -17,7 +17,8 @@ emcc_flags=(-O2 -std=c++20 -fexceptions -I. -sASYNCIFY -sASYNCIFY_STACK_SIZE=655
             -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web --pre-js web/pre.js
             -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString)
 platform_sources=(platform/byte_file.cpp platform/colour_usage.cpp platform/cp437.cpp
-                  platform/data_files.cpp platform/standard_colours.cpp platform/web_machine.cpp)
+                  platform/data_files.cpp platform/idle_policy.cpp platform/standard_colours.cpp
+                  platform/web_machine.cpp)
 
 # Everything of the editor but its tests, its desktop main and the PNG module (no libpng here).
 mapfile -t sources < <(cd "$root" && find editor -name '*.cpp' ! -name '*_test.cpp' ! -path 'editor/shell/main.cpp' \
