@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <span>
 
 #include "editor/core/editor.h"
+#include "editor/document/reel_model.h"
 #include "editor/files/pcx_import.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/files/reel_png.h"
@@ -22,6 +25,7 @@
 #include "platform/data_files.h"
 #include "platform/scripted_machine.h"
 #include "reeltool/png_icons.h"
+#include "reeltool/spin_gif.h"
 #include "reeltool/tool_failure.h"
 #include "reeltool/tool_files.h"
 
@@ -37,13 +41,20 @@ constexpr char kUsage[] =
     "       vldreel import REEL.rdf PNG... [--force]\n"
     "       vldreel import REEL.rdf --icon N PNG\n"
     "       vldreel convert IN.zvk OUT.rdf [--force]\n"
-    "       vldreel convert IN.pcx OUT.rdf --icon N\n";
+    "       vldreel convert IN.pcx OUT.rdf --icon N\n"
+    "       vldreel strip REEL.rdf OUT.png [--scale N] [--force]\n"
+    "       vldreel spin REEL.rdf OUT.gif [--stops A,B,C | --seed N] [--scale N] [--fps N]\n"
+    "                                     [--loop] [--force]\n";
 
 struct Options {
     std::vector<std::string> files;
     bool force = false;
     std::optional<int> icon;
     int scale = 1;
+    std::optional<ReelStops> stops;
+    std::optional<uint32_t> seed;
+    int fps = kFastestGifFrames;
+    bool loop = false;
 };
 
 // The options each command takes; any other is a usage error.
@@ -52,6 +63,8 @@ const std::map<std::string, std::set<std::string>, std::less<>> kCommandOptions 
     {"export", {"--scale", "--force"}},
     {"import", {"--icon", "--force"}},
     {"convert", {"--icon", "--force"}},
+    {"strip", {"--scale", "--force"}},
+    {"spin", {"--stops", "--seed", "--scale", "--fps", "--loop", "--force"}},
 };
 
 int wholeNumber(const std::string& text, int lowest, int highest, const std::string& option) {
@@ -64,6 +77,30 @@ int wholeNumber(const std::string& text, int lowest, int highest, const std::str
         throw UsageError{option + " takes a number from " + std::to_string(lowest) + " to " +
                          std::to_string(highest)};
     return value;
+}
+
+// "1,5,9": the icon each reel stops on, left to right.
+ReelStops stopsFrom(const std::string& text) {
+    ReelStops stops{};
+    size_t from = 0;
+    for (size_t reel = 0; reel < stops.size(); ++reel) {
+        size_t comma = text.find(',', from);
+        bool last = reel + 1 == stops.size();
+        if (last != (comma == std::string::npos))
+            throw UsageError{"--stops takes three icons, such as 1,5,9"};
+        stops[reel] = wholeNumber(text.substr(from, comma - from), 1, kIconCount, "--stops");
+        from = comma + 1;
+    }
+    return stops;
+}
+
+uint32_t seedFrom(const std::string& text) {
+    bool digits =
+        !text.empty() && text.size() <= 10 &&
+        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!digits || std::stoull(text) > UINT32_MAX)
+        throw UsageError{"--seed takes a number from 0 to " + std::to_string(UINT32_MAX)};
+    return static_cast<uint32_t>(std::stoull(text));
 }
 
 Options parse(const std::vector<std::string>& arguments) {
@@ -89,6 +126,10 @@ Options parse(const std::vector<std::string>& arguments) {
             return arguments[++i];
         };
         if (argument == "--force") options.force = true;
+        if (argument == "--loop") options.loop = true;
+        if (argument == "--stops") options.stops = stopsFrom(value());
+        if (argument == "--seed") options.seed = seedFrom(value());
+        if (argument == "--fps") options.fps = wholeNumber(value(), 1, kFastestGifFrames, argument);
         if (argument == "--icon") options.icon = wholeNumber(value(), 1, kIconCount, argument);
         if (argument == "--scale")
             options.scale = wholeNumber(value(), 1, kLargestExportScale, argument);
@@ -330,6 +371,59 @@ int convert(const Options& options) {
     throw UsageError{"convert takes a .zvk or a .pcx file"};
 }
 
+std::string stopsText(const ReelStops& stops) {
+    return std::to_string(stops[0]) + "," + std::to_string(stops[1]) + "," +
+           std::to_string(stops[2]);
+}
+
+int strip(const Options& options, std::ostream& out) {
+    if (options.files.size() != 2) throw UsageError{"strip takes a reel data file and a PNG"};
+    const fs::path reel = options.files[0], png = options.files[1];
+    IconSet icons = loadReel(reel);
+    refuseOverwritingInput(png, std::array{reel, paletteFile()});
+    std::vector<PngText> texts;
+    for (int icon = 1; icon <= kIconCount; ++icon) {
+        std::string description = withoutPadding(icons.descriptionTexts[icon - 1].str());
+        if (!description.empty())
+            texts.push_back({sheetDescriptionKeyword(icon), cp437ToUtf8(description)});
+    }
+    IndexedPicture picture = reelStrip(icons, options.scale);
+    auto bytes =
+        encodeIndexedPng(picture.width, picture.height, picture.pixels, editorPalette(), texts);
+    if (!bytes) throw Failure{png.string() + ": cannot be encoded"};
+    writeOutputFile(png, *bytes, options.force);
+    out << "wrote " << png.string() << ", " << picture.width << " x " << picture.height << "\n";
+    return 0;
+}
+
+int spin(const Options& options, std::ostream& out) {
+    if (options.files.size() != 2) throw UsageError{"spin takes a reel data file and a GIF"};
+    if (options.stops && options.seed) throw UsageError{"--stops and --seed: one or the other"};
+    const fs::path reel = options.files[0], gif = options.files[1];
+    IconSet icons = loadReel(reel);
+    refuseOverwritingInput(gif, std::array{reel, paletteFile()});
+    std::string chosen;
+    ReelStops stops{};
+    if (options.stops) {
+        stops = *options.stops;
+    } else {
+        uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+        std::mt19937 random(seed);
+        stops = randomStops(random);
+        chosen = " (--seed " + std::to_string(seed) + " stops them there again)";
+    }
+    SpinPlan plan = planSpin(stops);
+    auto bytes =
+        encodeSpinGif(icons, plan, editorPalette(), options.scale, options.fps, options.loop);
+    if (!bytes) throw Failure{gif.string() + ": cannot be encoded"};
+    writeOutputFile(gif, *bytes, options.force);
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%.2f", plan.duration_ms / 1000);
+    out << "wrote " << gif.string() << ", a spin of " << seconds << " s to " << stopsText(stops)
+        << chosen << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -340,6 +434,8 @@ int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, st
         if (command == "info") return info(options, out);
         if (command == "export") return exportPngs(options, out);
         if (command == "import") return importPngs(options, out, err);
+        if (command == "strip") return strip(options, out);
+        if (command == "spin") return spin(options, out);
         return convert(options);
     } catch (const UsageError& usage) {
         err << "vldreel: " << usage.line << "\n" << kUsage;

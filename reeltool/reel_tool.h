@@ -13,6 +13,8 @@ namespace vld {
 //   import REEL.rdf --icon N PNG           one icon of an existing reel file
 //   convert IN.zvk OUT.rdf [--force]
 //   convert IN.pcx OUT.rdf --icon N
+//   strip REEL.rdf OUT.png [--scale N] [--force]   the ten stacked in reel order
+//   spin REEL.rdf OUT.gif [--stops A,B,C | --seed N] [--scale N] [--fps N] [--loop] [--force]
 // Returns the exit code: 0 done, 1 the job failed (one line on err names the file and the
 // reason, and no partial file is left), 2 the command line was wrong.
 int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
