@@ -10,6 +10,7 @@
 #include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/files/reel_data_file.h"
+#include "editor/files/text_reader.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -128,6 +129,40 @@ TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     for (const auto& entry : fs::directory_iterator("."))
         leftovers += entry.path().filename().string()[0] == '.';
     EXPECT_EQ(leftovers, 0) << "no half-written file is left behind";
+}
+
+TEST_F(FilesTest, AFailedExportOfThePngsLeavesTheFolderAsItWas) {
+    TextReader sample;
+    bool trailerOk = false;
+    ASSERT_TRUE(sample.open(test::dataDirectory() / "samples" / "fruits.rdf") &&
+                readReelDataFile(sample, ed.icons, trailerOk));
+    redrawBoard(ed);
+    test::writeFile("pngs-01.png", {'o', 'l', 'd'});
+    // A disk that takes the icons (about 1 KB each) but not the sheet of all ten.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small{2000, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    machine.type("\x05");  // Ctrl+E
+    typeAtPrompt("pngs\r");
+    click(layout::kYesButton);
+    run();
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(message(), "Export error.");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator("."))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"pngs-01.png"}) << "only what was there before";
+    EXPECT_EQ(test::readFile("pngs-01.png"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+
+    machine.type("\x05");
+    typeAtPrompt("pngs\r");
+    click(layout::kYesButton);
+    run();
+    EXPECT_EQ(message(), "Ok.");
+    EXPECT_EQ(fs::file_size("pngs-sheet.png") > 2000, true);
+    EXPECT_NE(test::readFile("pngs-01.png").size(), 3u) << "replaced once the disk takes it";
 }
 
 TEST_F(FilesTest, ASaveOntoALinkWritesTheFileItPointsTo) {

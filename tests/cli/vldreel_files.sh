@@ -64,6 +64,13 @@ expect 1 "bad.rdf: damaged (1000 bytes, a reel data file has 41470)" \
   convert horshoe.pcx bad.rdf --icon 2
 expect 1 "bad.zvk: damaged (cut short, or its closing mark is wrong)" convert bad.zvk x.rdf
 
+# A damaged editor screen picture beside the reel is not taken for the palette
+mkdir palette && cp fruits.rdf palette/
+head -c 5000 "$(dirname "$vldreel")/data/vld.002" >palette/vld.002
+cd palette
+expect 1 "./vld.002: damaged; the editor's palette comes from it" export fruits.rdf out
+cd ..
+
 # No output may be an input
 expect 1 "same/fruits.txt: is also an input of this job; write elsewhere" \
   export same/fruits.txt same --force
