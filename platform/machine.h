@@ -99,7 +99,8 @@ class Machine {
     // The window's title (once it is open).
     virtual void setTitle(std::string_view title) = 0;
     // Shows a message where a desktop user sees it (a message box) and waits for it to be
-    // read; nothing where there is no display.
+    // read; nothing where there is no display. Told to end meanwhile, it takes the message
+    // away and throws TerminateRequest.
     virtual void showNotice(std::string_view text) = 0;
 
     // What the program must do before it is ended at once because its display went away

@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/child_processes.h"
 #include "platform/cp437.h"
 #include "platform/dac_colour.h"
 #include "platform/sdl_keys.h"
@@ -24,6 +25,7 @@ namespace {
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> aWindowIsOpen{false};
 std::atomic<int> terminateSignal{0};
+std::atomic<bool> aNoticeIsUp{false};
 
 // A wait with no deadline: nothing animates and nothing waits to be shown.
 constexpr int32_t kForever = -1;
@@ -55,6 +57,8 @@ void wakeFromAnywhere(char byte) {
 void watchWakePipe() {
     char byte = 0;
     while (::read(wakePipe[0], &byte, 1) == 1 && byte != kStopWatching) {
+        // A message box waits in a child process: told to end, the box goes with the program.
+        if (aNoticeIsUp.load() && terminateSignal.load() != 0) killChildProcesses();
         SDL_Event wake{};
         wake.type = SDL_USEREVENT;
         SDL_PushEvent(&wake);
@@ -87,6 +91,10 @@ void SdlMachine::requestQuit() {
 
 bool SdlMachine::windowOpen() {
     return aWindowIsOpen.load();
+}
+
+bool SdlMachine::noticeShowing() {
+    return aNoticeIsUp.load();
 }
 
 void SdlMachine::requestTerminate(int signal) {
@@ -466,9 +474,13 @@ void SdlMachine::setTitle(std::string_view title) {
 
 void SdlMachine::showNotice(std::string_view text) {
     if (!displayAvailable()) return;
-    // SDL draws the box itself with the X server's core fonts, or asks zenity.
+    // SDL draws the box itself with the X server's core fonts, or asks zenity, in a child
+    // process that is ended when the program is told to end meanwhile.
+    aNoticeIsUp.store(true);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options_.title.c_str(),
                              std::string(text).c_str(), window_);
+    aNoticeIsUp.store(false);
+    if (int signal = terminateSignal.exchange(0)) throw TerminateRequest{signal};
 }
 
 // --- printer ------------------------------------------------------------------------------

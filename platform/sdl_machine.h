@@ -63,6 +63,7 @@ class SdlMachine : public Machine {
     bool printJob(std::string_view bytes) override;
     void setPrinterDevice(std::string_view path) override { spooler_.setDevice(path); }
     bool takeQuitRequest() override;
+    // Throws TerminateRequest when the program was told to end while the box was up.
     void showNotice(std::string_view text) override;
     void setTitle(std::string_view title) override;
 
@@ -70,7 +71,10 @@ class SdlMachine : public Machine {
     static void requestQuit();
     // Whether a window is open; safe from a signal handler.
     static bool windowOpen();
-    // Makes the next poll throw TerminateRequest; safe from a signal handler.
+    // Whether a message box of showNotice waits to be answered; safe from a signal handler.
+    static bool noticeShowing();
+    // Makes the next poll throw TerminateRequest, and ends a message box that is up; safe from
+    // a signal handler.
     static void requestTerminate(int signal);
 
   private:

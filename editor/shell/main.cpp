@@ -13,8 +13,13 @@ namespace {
 
 // With the window open an interrupt asks the quit question, like closing the window, and a
 // request to end makes the editor keep unsaved work first; in the text-mode parts before and
-// after the window, with no document to lose, they end the program as usual.
+// after the window, with no document to lose, they end the program as usual. A message box up
+// meanwhile is ended first, or it would stay on the desktop.
 void signalled(int signal) {
+    if (vld::SdlMachine::noticeShowing()) {
+        vld::SdlMachine::requestTerminate(signal);
+        return;
+    }
     if (vld::SdlMachine::windowOpen()) {
         if (signal == SIGINT) vld::SdlMachine::requestQuit();
         if (signal != SIGINT) vld::SdlMachine::requestTerminate(signal);

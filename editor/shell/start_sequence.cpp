@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -116,11 +117,19 @@ class DisplayLossGuard {
     Machine& machine_;
 };
 
-// Work kept by an earlier run that was ended is pointed out before the banner.
+// Work kept by an earlier run that was ended is pointed out before the banner: a file alone by
+// its name, several in a folder by their count, so that the message stays short.
 void tellOfRecoveryFiles(Editor& ed) {
-    std::string text;
+    std::map<std::filesystem::path, std::vector<std::filesystem::path>> byFolder;
     for (const std::filesystem::path& file : waitingRecoveryFiles())
-        text += (text.empty() ? "" : "\n") + ("A recovery file is waiting: " + file.string());
+        byFolder[file.parent_path()].push_back(file);
+    std::string text;
+    for (const auto& [folder, files] : byFolder) {
+        text += text.empty() ? "" : "\n";
+        text += files.size() == 1 ? "A recovery file is waiting: " + files.front().string()
+                                  : std::to_string(files.size()) +
+                                        " recovery files are waiting in " + folder.string();
+    }
     if (!text.empty()) tellUser(ed, text);
 }
 
@@ -183,7 +192,11 @@ int runEditor(Editor& ed) {
     } catch (const IoError& error) {
         // A data file that fails after it was opened: nothing sensible can follow.
         ed.gfx.closeGraphics();
-        tellUser(ed, std::string("I/O error: ") + error.what());
+        try {
+            tellUser(ed, std::string("I/O error: ") + error.what());
+        } catch (const TerminateRequest&) {
+            // told to end while the message showed: it was said, and nothing is left to keep
+        }
         return 1;
     }
 }

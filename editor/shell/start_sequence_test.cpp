@@ -285,6 +285,20 @@ TEST_F(RecoveryTest, UnsavedChangesGoToANewRecoveryFileEachTimeNeverOverAnOlderO
     EXPECT_TRUE(consoleSays("in " + fs::absolute("recov002.rdf").string() + "."));
 }
 
+TEST_F(RecoveryTest, SeveralWaitingRecoveryFilesAreNamedByTheirCountAndFolder) {
+    for (const char* name : {"recovery.rdf", "recov002.rdf", "recov003.rdf"})
+        test::writeFile(name, {});
+    fs::create_directories(stateHome / "veldamor");
+    test::writeFile(stateHome / "veldamor" / "recov004.rdf", {});
+    machine.type(kEscape);
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(consoleSays("3 recovery files are waiting in " + fs::current_path().string() +
+                            "\nA recovery file is waiting: " +
+                            (stateHome / "veldamor" / "recov004.rdf").string() + "\n"))
+        << console();
+    EXPECT_FALSE(consoleSays("recov002"));
+}
+
 TEST_F(RecoveryTest, AFolderThatCannotBeWrittenSendsTheWorkToTheStateFolder) {
     // A removed current folder takes no new file, even for root.
     fs::path gone = directory.path() / "gone";

@@ -9,17 +9,7 @@ cd "$workdir"
 started=$(date +%s)
 VELDAMOR_DATA_DIR="$workdir/none" "$vldedit" >"$artifacts/console.txt" 2>&1 </dev/null &
 app_pid=$!
-# SDL's box names itself in a way xdotool's name search misses: take the one top-level window.
-box=
-for _ in $(seq 1 40); do
-  for candidate in $(xdotool search --maxdepth 1 --class '.*' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$candidate")"
-    [ "$WIDTH" -lt 1024 ] && box=$candidate && break
-  done
-  [ -n "$box" ] && break
-  sleep 0.25
-done
-[ -n "$box" ] || fail "no message box"
+wait_for_message_box
 screenshot message-box
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 25)) click 1   # its OK button
 code=0

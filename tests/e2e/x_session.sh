@@ -32,6 +32,20 @@ wait_for_window() {
   window_x=$X window_y=$Y
 }
 
+# Waits for a message box and sets `box` and its geometry (X, Y, WIDTH, HEIGHT). SDL's box
+# names itself in a way xdotool's name search misses: take the one small top-level window.
+wait_for_message_box() {
+  box=
+  for _ in $(seq 1 40); do
+    for candidate in $(xdotool search --maxdepth 1 --class '.*' 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$candidate")"
+      [ "$WIDTH" -lt 1024 ] && box=$candidate && return 0
+    done
+    sleep 0.25
+  done
+  fail "no message box"
+}
+
 # Screen pixel (x, y) of the program's 640 x 480 picture as "r,g,b", from a fresh screenshot.
 screenshot() { import -window root "$artifacts/$1.png"; }
 pixel() {
