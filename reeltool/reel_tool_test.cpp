@@ -86,6 +86,32 @@ TEST_F(ReelToolTest, ExportThenImportGivesTheSameBytes) {
     expectRoundTrip("every");
 }
 
+TEST(ReelPngTest, ScaledIconsAndTheSheetRepeatEachPixelAsASquare) {
+    IconSet icons;
+    for (int icon = 1; icon <= kIconCount; ++icon) {
+        for (int y = 1; y <= kIconSize; ++y) {
+            for (int x = 1; x <= kIconSize; ++x)
+                icons.icon(icon).at(x, y) = static_cast<uint8_t>((3 * x + 5 * y + 11 * icon) % 224);
+        }
+    }
+    const int scale = 3, side = kIconSize * scale;
+    std::vector<NamedFile> files = reelSetPngs(icons, shownColours(DacTable{}), "set", scale);
+    ASSERT_EQ(files.size(), 11u);
+    for (int icon : {1, 10, 0}) {  // 0: the sheet
+        PngDecoding decoded = decodePng(files[icon == 0 ? 10 : icon - 1].bytes, 2000, 200);
+        ASSERT_TRUE(decoded.image);
+        const PngImage& image = *decoded.image;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                int from = icon == 0 ? x / side + 1 : icon;
+                ASSERT_EQ(image.indices[static_cast<size_t>(y * image.width + x)],
+                          icons.icon(from).at(x % side / scale + 1, y / scale + 1))
+                    << files[icon == 0 ? 10 : icon - 1].name << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(ReelToolTest, ExportWritesTheNamedFilesScaledAndReplacesOnlyWithForce) {
     fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "fruits.rdf");
     ASSERT_EQ(vldreel({"export", "fruits.rdf", "out", "--scale", "3"}).code, 0);

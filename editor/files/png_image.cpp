@@ -109,6 +109,13 @@ bool writeWithLibpng(EncodeJob& job) {
     png_set_IHDR(png, info, job.width, job.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, job.colours.data(), 256);
+    // Indexed icons compress smallest unfiltered (each filter tried adds bytes). Above level 3
+    // zlib's slower matcher doubles the time for a tenth off a set's size, and a 64 x 64 image
+    // needs no larger hash table than memory level 5 gives (clearing the default one for every
+    // file cost more than compressing it).
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 3);
+    png_set_compression_mem_level(png, 5);
     if (!job.chunks.empty())
         png_set_text(png, info, job.chunks.data(), static_cast<int>(job.chunks.size()));
     png_write_info(png, info);

@@ -1,5 +1,7 @@
 #include "editor/files/reel_png.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "platform/cp437.h"
@@ -8,17 +10,26 @@ namespace vld {
 
 namespace {
 
-// One icon, or the row of all ten, as colour indices scaled by whole steps.
+// One icon, or the row of all ten, as colour indices scaled by whole steps: each icon row is
+// widened once and copied for the rows it repeats.
 std::vector<uint8_t> scaledPixels(const IconSet& icons, int first, int count, int scale) {
-    int width = count * kIconSize * scale, height = kIconSize * scale;
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int icon = first + x / (kIconSize * scale);
-            int iconX = x / scale % kIconSize + 1, iconY = y / scale + 1;
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                icons.icon(icon).at(iconX, iconY);
+    size_t width = static_cast<size_t>(count * kIconSize * scale);
+    std::vector<uint8_t> pixels(width * static_cast<size_t>(kIconSize * scale));
+    uint8_t* out = pixels.data();
+    std::array<uint8_t, kIconCount * kIconSize> line;  // one row at the real size
+    for (int iconY = 1; iconY <= kIconSize; ++iconY) {
+        uint8_t* at = line.data();
+        for (int icon = first; icon < first + count; ++icon) {
+            for (int iconX = 1; iconX <= kIconSize; ++iconX)
+                *at++ = icons.icon(icon).at(iconX, iconY);
         }
+        uint8_t* row = out;
+        if (scale == 1) {
+            out = std::copy(line.data(), at, out);
+        } else {
+            for (size_t x = 0; x < width; ++x) *out++ = line[x / static_cast<size_t>(scale)];
+        }
+        for (int again = 1; again < scale; ++again) out = std::copy_n(row, width, out);
     }
     return pixels;
 }
