@@ -1,5 +1,7 @@
 #include "reeltool/png_icons.h"
 
+#include <algorithm>
+
 #include "editor/files/reel_png.h"
 
 namespace vld {
@@ -13,7 +15,10 @@ bool keepsIndices(const PngImage& image, int left, const Palette8& editorPalette
     for (int y = 0; y < kIconSize; ++y) {
         for (int x = left; x < left + kIconSize; ++x) {
             uint8_t index = image.indices[static_cast<size_t>(y * image.width + x)];
-            if (index >= image.paletteSize || image.paletteAlpha[index] != 255 ||
+            // The background may be marked transparent: it is what a clear pixel becomes.
+            bool opaque = image.paletteAlpha[index] == 255 ||
+                          (index == kBackgroundColour && image.paletteAlpha[index] == 0);
+            if (index >= image.paletteSize || !opaque ||
                 image.palette[index] != editorPalette[index])
                 return false;
         }
@@ -21,7 +26,55 @@ bool keepsIndices(const PngImage& image, int left, const Palette8& editorPalette
     return true;
 }
 
+// A half-transparent pixel as it looks on the editor's background: a soft edge or a shadow
+// keeps its weight instead of becoming solid.
+Rgb8 overBackground(const Rgb8& colour, uint8_t alpha, const Rgb8& background) {
+    auto mix = [alpha](uint8_t front, uint8_t back) {
+        return static_cast<uint8_t>((front * alpha + back * (255 - alpha) + 127) / 255);
+    };
+    return {mix(colour.red, background.red), mix(colour.green, background.green),
+            mix(colour.blue, background.blue)};
+}
+
 }  // namespace
+
+int shrinkBlocks(PngImage& image, int factor) {
+    if (factor <= 1) return 0;
+    int width = image.width / factor, height = image.height / factor;
+    size_t channels = image.indexed ? 1 : 4;
+    const std::vector<uint8_t>& from = image.indexed ? image.indices : image.rgba;
+    std::vector<uint8_t> shrunk(static_cast<size_t>(width) * static_cast<size_t>(height) *
+                                channels);
+    int mixed = 0;
+    auto at = [&](int x, int y) {
+        return (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
+                static_cast<size_t>(x)) *
+               channels;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            size_t corner = at(x * factor, y * factor);
+            bool oneColour = true;
+            for (int dy = 0; dy < factor && oneColour; ++dy) {
+                for (int dx = 0; dx < factor && oneColour; ++dx)
+                    oneColour = std::equal(
+                        from.begin() + static_cast<long>(corner),
+                        from.begin() + static_cast<long>(corner + channels),
+                        from.begin() + static_cast<long>(at(x * factor + dx, y * factor + dy)));
+            }
+            mixed += !oneColour;
+            std::copy_n(from.begin() + static_cast<long>(corner), channels,
+                        shrunk.begin() +
+                            static_cast<long>((static_cast<size_t>(y) * static_cast<size_t>(width) +
+                                               static_cast<size_t>(x)) *
+                                              channels));
+        }
+    }
+    (image.indexed ? image.indices : image.rgba) = std::move(shrunk);
+    image.width = width;
+    image.height = height;
+    return mixed;
+}
 
 PngIcon iconFromPng(const PngImage& image, int left, const Palette8& editorPalette,
                     NearestColour& matcher, const std::string& descriptionKeyword) {
@@ -39,7 +92,8 @@ PngIcon iconFromPng(const PngImage& image, int left, const Palette8& editorPalet
                 pixel = kBackgroundColour;
                 continue;
             }
-            Rgb8 colour{red, green, blue};
+            Rgb8 colour =
+                overBackground({red, green, blue}, alpha, editorPalette[kBackgroundColour]);
             pixel = matcher.nearest(colour);
             if (editorPalette[pixel] != colour) ++icon.inexact;
         }

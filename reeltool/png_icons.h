@@ -18,9 +18,14 @@ struct PngIcon {
 };
 
 // The square whose left edge is at x = left. An indexed PNG whose palette is the editor's keeps
-// its indices; any other is matched to the nearest offered colour, and fully transparent pixels
-// become the background colour 24.
+// its indices (the background may be marked transparent); any other is matched to the nearest
+// offered colour: fully transparent pixels become the background colour 24, half-transparent
+// ones are laid over the background's colour first.
 // The description comes from the text chunk of that keyword.
+// A picture made larger by whole steps back at its first size: each block of factor x factor
+// pixels becomes its top-left pixel. Returns how many blocks were not of one colour.
+int shrinkBlocks(PngImage& image, int factor);
+
 PngIcon iconFromPng(const PngImage& image, int left, const Palette8& editorPalette,
                     NearestColour& matcher, const std::string& descriptionKeyword);
 

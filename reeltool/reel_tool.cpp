@@ -246,17 +246,42 @@ int exportPngs(const Options& options, std::ostream& out) {
     return 0;
 }
 
-PngImage readPng(const fs::path& path, int width, int height, const char* what) {
+// A picture of one icon or of a sheet of ten, at its first size; one exported with --scale
+// comes back from its blocks.
+struct Picture {
+    PngImage image;
+    bool sheet = false;
+};
+
+enum class Wanted { Icon, Sheet, Either };
+
+Picture readPicture(const fs::path& path, Wanted wanted, std::ostream& err) {
     std::vector<uint8_t> bytes = readInputFile(path);
-    PngDecoding decoded = decodePng(bytes, kSheetWidth, kIconSize);
-    std::string size = std::to_string(decoded.width) + " x " + std::to_string(decoded.height);
-    std::string wanted =
-        std::string(what) + " must be " + std::to_string(width) + " x " + std::to_string(height);
-    if (decoded.error == "too large") throw Failure{path.string() + ": " + size + ", " + wanted};
-    if (!decoded.image) throw Failure{path.string() + ": " + decoded.error};
-    if (decoded.width != width || decoded.height != height)
-        throw Failure{path.string() + ": " + size + ", " + wanted};
-    return std::move(*decoded.image);
+    constexpr int kLargest = kLargestExportScale * kIconSize;
+    PngDecoding decoded = decodePng(bytes, kIconCount * kLargest, kLargest);
+    if (!decoded.image && decoded.error != "too large")
+        throw Failure{path.string() + ": " + decoded.error};
+    int width = decoded.width, height = decoded.height;
+    int factor = height / kIconSize;
+    bool whole = decoded.image && height % kIconSize == 0 && factor >= 1;
+    bool icon = whole && width == height, sheet = whole && width == kIconCount * height;
+    if ((wanted == Wanted::Icon && !icon) || (wanted == Wanted::Sheet && !sheet) ||
+        (!icon && !sheet)) {
+        std::string size = std::to_string(width) + " x " + std::to_string(height);
+        const char* rule = wanted == Wanted::Icon ? "an icon must be 64 x 64"
+                           : wanted == Wanted::Sheet
+                               ? "a sheet must be 640 x 64"
+                               : "an icon must be 64 x 64 and a sheet 640 x 64";
+        throw Failure{path.string() + ": " + size + ", " + rule +
+                      " (or a whole multiple, up to 16 times)"};
+    }
+    Picture picture{std::move(*decoded.image), sheet};
+    if (int mixed = shrinkBlocks(picture.image, factor); mixed > 0) {
+        err << path.string() << ": " << mixed << (mixed == 1 ? " block" : " blocks") << " of "
+            << factor << " x " << factor
+            << " pixels not of one colour; each took its top-left pixel\n";
+    }
+    return picture;
 }
 
 void tellInexact(int inexact, std::ostream& out) {
@@ -288,22 +313,39 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
         if (pngs.size() != 1) throw UsageError{"--icon takes one PNG"};
         IconSet set = loadReel(reel);
         refuseOverwritingInput(reel, pngs);
-        take(set, *options.icon, readPng(pngs[0], kIconSize, kIconSize, "an icon"), 0);
+        take(set, *options.icon, readPicture(pngs[0], Wanted::Icon, err).image, 0);
         writeOutputFile(reel, encodeReelDataFile(set), true);
     } else {
-        if (pngs.size() != 1 && pngs.size() != static_cast<size_t>(kIconCount))
-            throw UsageError{"import takes ten icon PNGs or one sheet"};
+        size_t count = pngs.size(), ten = static_cast<size_t>(kIconCount);
+        if (count != 1 && count != ten && count != ten + 1)
+            throw UsageError{"import takes ten icon PNGs or one sheet, or both"};
         refuseOverwritingInput(reel, pngs);
+        std::vector<Picture> pictures;
+        for (const fs::path& png : pngs) {
+            Wanted wanted = count == 1     ? Wanted::Sheet
+                            : count == ten ? Wanted::Icon
+                                           : Wanted::Either;
+            pictures.push_back(readPicture(png, wanted, err));
+        }
+        if (count == ten + 1) {
+            // As a shell lists NAME-*.png: the ten icons and the sheet. The icons are used.
+            auto sheet = std::find_if(pictures.begin(), pictures.end(),
+                                      [](const Picture& picture) { return picture.sheet; });
+            if (sheet == pictures.end() ||
+                std::count_if(pictures.begin(), pictures.end(),
+                              [](const Picture& picture) { return picture.sheet; }) != 1)
+                throw UsageError{"import takes ten icon PNGs and one sheet, not other pictures"};
+            err << pngs[static_cast<size_t>(sheet - pictures.begin())].string()
+                << ": left aside; the ten icons are used\n";
+            pictures.erase(sheet);
+        }
         IconSet set = emptySet();
-        if (pngs.size() == 1) {
-            PngImage sheet = readPng(pngs[0], kSheetWidth, kIconSize, "a sheet");
-            for (int icon = 1; icon <= kIconCount; ++icon)
-                take(set, icon, sheet, (icon - 1) * kIconSize);
-        } else {
-            for (int icon = 1; icon <= kIconCount; ++icon)
-                take(set, icon,
-                     readPng(pngs[static_cast<size_t>(icon - 1)], kIconSize, kIconSize, "an icon"),
-                     0);
+        for (int icon = 1; icon <= kIconCount; ++icon) {
+            if (pictures.size() == 1) {
+                take(set, icon, pictures[0].image, (icon - 1) * kIconSize);
+            } else {
+                take(set, icon, pictures[static_cast<size_t>(icon - 1)].image, 0);
+            }
         }
         writeOutputFile(reel, encodeReelDataFile(set), options.force);
     }

@@ -11,6 +11,7 @@
 #include "editor/files/reel_png.h"
 #include "editor/files/text_reader.h"
 #include "editor/screen/screen_picture.h"
+#include "reeltool/colour_match.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -185,6 +186,34 @@ TEST_F(ReelToolTest, PicturesOfEveryKindImportToTheNearestColours) {
     }
 }
 
+TEST_F(ReelToolTest, HalfTransparentPixelsAreLaidOverTheBackground) {
+    if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick is not installed";
+    Palette8 palette = editorColours();
+    // Columns 1..16 black at a quarter, 17..32 black at half, 33..48 solid, 49..64 clear.
+    ASSERT_EQ(std::system("convert -size 16x64 xc:'rgba(0,0,0,0.25)' xc:'rgba(0,0,0,0.5)' "
+                          "xc:black xc:none +append PNG32:shadow.png"),
+              0);
+    fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "set.rdf");
+    ASSERT_EQ(vldreel({"import", "set.rdf", "--icon", "2", "shadow.png"}).code, 0);
+    TextReader reader;
+    IconSet set;
+    bool trailer = false;
+    ASSERT_TRUE(reader.open("set.rdf") && readReelDataFile(reader, set, trailer));
+    NearestColour nearest(palette);
+    const Rgb8& back = palette[kBackgroundColour];
+    auto shaded = [&](int alpha) {
+        auto over = [&](uint8_t channel) {
+            return static_cast<uint8_t>((channel * (255 - alpha) + 127) / 255);
+        };
+        return nearest.nearest({over(back.red), over(back.green), over(back.blue)});
+    };
+    EXPECT_EQ(set.icon(2).at(1, 1), shaded(64));
+    EXPECT_EQ(set.icon(2).at(17, 1), shaded(128));
+    EXPECT_EQ(set.icon(2).at(33, 1), nearest.nearest({0, 0, 0}));
+    EXPECT_EQ(set.icon(2).at(64, 64), kBackgroundColour);
+    EXPECT_NE(shaded(64), set.icon(2).at(33, 1)) << "a light shadow is not solid black";
+}
+
 TEST_F(ReelToolTest, BrokenPicturesGiveTheirLineAndWriteNothing) {
     fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "fruits.rdf");
     ASSERT_EQ(vldreel({"export", "fruits.rdf", "out"}).code, 0);
@@ -213,9 +242,11 @@ TEST_F(ReelToolTest, BrokenPicturesGiveTheirLineAndWriteNothing) {
         {"truncated.png", truncated, "truncated.png: cut short\n"},
         {"damaged.png", damaged, "damaged.png: a damaged chunk (checksum)\n"},
         {"text.png", {'h', 'e', 'l', 'l', 'o'}, "text.png: not a PNG\n"},
-        {"huge.png", huge, "huge.png: 100000 x 100000, an icon must be 64 x 64\n"},
+        {"huge.png", huge,
+         "huge.png: 100000 x 100000, an icon must be 64 x 64 (or a whole multiple, up to 16 "
+         "times)\n"},
         {"sheet.png", test::readFile("out/fruits-sheet.png"),
-         "sheet.png: 640 x 64, an icon must be 64 x 64\n"},
+         "sheet.png: 640 x 64, an icon must be 64 x 64 (or a whole multiple, up to 16 times)\n"},
     };
     for (const Case& c : cases) {
         test::writeFile(c.name, c.bytes);

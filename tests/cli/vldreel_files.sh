@@ -132,6 +132,21 @@ expect 0 'icon 4: 1 character of its description the editor cannot show became "
   import sheet.rdf --icon 4 euro.png
 "$vldreel" info sheet.rdf | grep -q "^ 4  .*Price 5 ?, ½ off$" || fail "the euro description"
 
+# Sets exported larger come back whole, also as a shell lists them: the ten icons win
+"$vldreel" export fruits.rdf big --scale 4 >/dev/null || fail "the sample does not export at 4x"
+expect 0 "" import big4.rdf big/fruits-0{1,2,3,4,5,6,7,8,9}.png big/fruits-10.png
+cmp -s big4.rdf fruits.rdf || fail "four-times icons did not come back"
+expect 0 "" import bigsheet.rdf big/fruits-sheet.png
+cmp -s bigsheet.rdf fruits.rdf || fail "a four-times sheet did not come back"
+expect 0 "big/fruits-sheet.png: left aside; the ten icons are used" import globbed.rdf big/fruits-*.png
+cmp -s globbed.rdf fruits.rdf || fail "NAME-*.png did not come back"
+convert big/fruits-01.png -fill red -draw "point 5,6" PNG32:spot.png
+expect 0 "spot.png: 1 block of 4 x 4 pixels not of one colour; each took its top-left pixel" \
+  import globbed.rdf --icon 1 spot.png
+convert big/fruits-01.png -crop 250x256+0+0 PNG32:narrow.png
+expect 1 "narrow.png: 250 x 256, an icon must be 64 x 64 (or a whole multiple, up to 16 times)" \
+  import globbed.rdf --icon 1 narrow.png
+
 # Usage errors
 expect 2 "vldreel: --scale: its value is missing" export fruits.rdf out --scale
 expect 2 "vldreel: info does not take --force" info fruits.rdf --force
