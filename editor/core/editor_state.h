@@ -6,7 +6,9 @@
 
 namespace vld {
 
-enum class ToolCode : uint8_t { Draw = 0, Line, Box, Block, Circle, Whole, Fill, Quit };
+// The current tool; Quit ends the main loop. Any is never current: it is a command condition
+// that holds whichever tool is.
+enum class ToolCode : uint8_t { Draw = 0, Line, Box, Block, Circle, Whole, Fill, Quit, Any };
 
 // The editor's state beside the document; 16-bit signed where no other width is named.
 struct EditorState {

@@ -12,9 +12,9 @@
 #include "editor/files/zvk_import.h"
 #include "editor/operations/clip.h"
 #include "editor/operations/colour_operations.h"
+#include "editor/operations/icon_transforms.h"
 #include "editor/operations/nuke_swap.h"
 #include "editor/operations/rows_columns.h"
-#include "editor/operations/whole_icon.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/main_loop.h"
@@ -29,8 +29,8 @@ namespace vld {
 namespace {
 
 constexpr CommandCondition kAny{};
-constexpr CommandCondition kLeft{kLeftButton, ToolCode::Quit};
-constexpr CommandCondition kRight{kRightButton, ToolCode::Quit};
+constexpr CommandCondition kLeft{kLeftButton, ToolCode::Any};
+constexpr CommandCondition kRight{kRightButton, ToolCode::Any};
 constexpr CommandCondition onTool(ToolCode tool) {
     return {0, tool};
 }
@@ -104,7 +104,7 @@ void dispatchCommand(Editor& ed) {
         if (!pointerInside(ed, entry.area)) continue;
         const CommandCondition& condition = entry.condition;
         if (condition.buttons != 0 && ed.mouse.buttons != condition.buttons) continue;
-        if (condition.tool != ToolCode::Quit && ed.state.currentTool != condition.tool) continue;
+        if (condition.tool != ToolCode::Any && ed.state.currentTool != condition.tool) continue;
         runCommand(ed, entry);
         return;
     }
@@ -113,7 +113,7 @@ void dispatchCommand(Editor& ed) {
 const CommandEntry* commandOfButton(const Rect& button, uint8_t buttons) {
     for (const CommandEntry& entry : kCommandTable) {
         const CommandCondition& condition = entry.condition;
-        if (entry.area == button && condition.tool == ToolCode::Quit &&
+        if (entry.area == button && condition.tool == ToolCode::Any &&
             (condition.buttons == 0 || condition.buttons == buttons))
             return &entry;
     }

@@ -12,10 +12,10 @@ struct Editor;
 
 using Command = void (*)(Editor&);
 
-// When an entry applies: which mouse buttons (0 for any) and which tool (Quit for any).
+// When an entry applies: which mouse buttons (0 for any) and which tool.
 struct CommandCondition {
     uint8_t buttons = 0;
-    ToolCode tool = ToolCode::Quit;
+    ToolCode tool = ToolCode::Any;
 };
 
 struct CommandEntry {

@@ -17,9 +17,9 @@
 #include "editor/files/zvk_import.h"
 #include "editor/operations/clip.h"
 #include "editor/operations/colour_operations.h"
+#include "editor/operations/icon_transforms.h"
 #include "editor/operations/nuke_swap.h"
 #include "editor/operations/rows_columns.h"
-#include "editor/operations/whole_icon.h"
 #include "editor/shell/main_loop.h"
 #include "editor/tools/character_stamp.h"
 #include "editor/tools/flood_fill.h"
@@ -31,7 +31,7 @@ namespace vld {
 namespace {
 
 constexpr uint8_t kAny = 0, kL = kLeftButton, kR = kRightButton;
-constexpr ToolCode kAnyTool = ToolCode::Quit;
+constexpr ToolCode kAnyTool = ToolCode::Any;
 
 struct Row {
     Rect area;

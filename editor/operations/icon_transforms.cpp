@@ -1,4 +1,4 @@
-#include "editor/operations/whole_icon.h"
+#include "editor/operations/icon_transforms.h"
 
 #include <array>
 #include <random>
