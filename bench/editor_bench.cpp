@@ -8,6 +8,7 @@
 #include "editor/core/editor.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
+#include "editor/document/reel_model.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/files/reel_png.h"
 #include "editor/files/safe_write.h"
@@ -18,6 +19,7 @@
 #include "platform/data_files.h"
 #include "platform/scripted_machine.h"
 #include "reeltool/png_icons.h"
+#include "reeltool/spin_gif.h"
 #include "scroller/emulated_vga.h"
 #include "scroller/mode_x.h"
 
@@ -165,6 +167,33 @@ void BM_ImportSetFromPngs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportSetFromPngs)->Unit(benchmark::kMillisecond);
+
+// One frame of the reels in full motion, at the scale given (the editor shows them at 2).
+void BM_ReelFrame(benchmark::State& state) {
+    IconSet icons = sampleSet();
+    SpinPlan plan = planSpin({3, 7, 10});
+    IndexedPicture view;
+    for (auto _ : state) {
+        drawReelView(icons, plan, 700, static_cast<int>(state.range(0)), view);
+        benchmark::DoNotOptimize(view.pixels.data());
+    }
+}
+BENCHMARK(BM_ReelFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A whole spin as a GIF at 50 frames a second, at the scale given; its size as a counter.
+void BM_SpinGif(benchmark::State& state) {
+    IconSet icons = sampleSet();
+    SpinPlan plan = planSpin({5, 5, 5});
+    Palette8 palette = shownColours(DacTable{});
+    size_t size = 0;
+    for (auto _ : state) {
+        auto gif = encodeSpinGif(icons, plan, palette, static_cast<int>(state.range(0)), 50, true);
+        size = gif ? gif->size() : 0;
+        benchmark::DoNotOptimize(gif);
+    }
+    state.counters["gif_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_SpinGif)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vld

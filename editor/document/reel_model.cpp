@@ -129,6 +129,7 @@ void drawReelView(const IconSet& icons, const SpinPlan& plan, double time_ms, in
     bar(0, 0, 0, bottom, kReelFrameColour);
     bar(right, 0, right, bottom, kReelFrameColour);
 
+    const IndexedPicture strip = reelStrip(icons, 1);  // row after row, for whole-row copies
     const int shownRows = kSymbolsShown * kIconSize * scale;
     for (int reel = 0; reel < kReelCount; ++reel) {
         int top = static_cast<int>(std::lround(reelPosition(plan, reel, time_ms) * scale));
@@ -139,11 +140,14 @@ void drawReelView(const IconSet& icons, const SpinPlan& plan, double time_ms, in
             // keeps every pixel a colour of the set.
             int stripRow = (top + row) / scale % kStripLength_px;
             stripRow -= stripRow % blur;
-            const PixelGrid& icon = icons.icon(stripRow / kIconSize + 1);
-            int y = stripRow % kIconSize + 1;
+            auto from = strip.pixels.begin() + static_cast<std::ptrdiff_t>(stripRow) * kIconSize;
             auto out = view.pixels.begin() +
                        static_cast<std::ptrdiff_t>(kReelInset_px * scale + row) * view.width + left;
-            for (int x = 1; x <= kIconSize; ++x) out = std::fill_n(out, scale, icon.at(x, y));
+            if (scale == 1) {
+                std::copy_n(from, kIconSize, out);
+            } else {
+                for (int x = 0; x < kIconSize; ++x) out = std::fill_n(out, scale, from[x]);
+            }
         }
     }
     bar(kReelFrame_px, kPayLineY_px, right - kReelFrame_px, kPayLineY_px, kPayLineColour);
