@@ -69,10 +69,7 @@ std::string promptFileName(Editor& ed) {
 
 bool confirmOverwrite(Editor& ed) {
     showMessage(ed, false, 10, "File exists.");
-    showMessage(ed, false, 11, "Overwrite ?");
-    Answer answer = askYesNo(ed);
-    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
-    return answer == Answer::Yes;
+    return askQuestion(ed, 11, "Overwrite ?") == Answer::Yes;
 }
 
 std::optional<std::string> askFileName(Editor& ed, uint8_t labelColour, std::string_view label) {

@@ -49,10 +49,7 @@ void openPrinterChannel(Editor& ed) {
 
 void printOrderForm(Editor& ed) {
     pressButton(ed, layout::kPrintButton);
-    showMessage(ed, false, 15, "Printer ready?");
-    Answer answer = askYesNo(ed);
-    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
-    if (answer != Answer::Yes) return;
+    if (askQuestion(ed, 15, "Printer ready?") != Answer::Yes) return;
     showMessage(ed, false, 10, "Printing ...");
     if (copyOrderFormToPrinter(ed)) {
         showMessage(ed, false, 8, "OK.");

@@ -64,10 +64,7 @@ void swapColour(Editor& ed) {
 
 void checkerIcon(Editor& ed) {
     pressButton(ed, layout::kCheckerButton);
-    showMessage(ed, false, 10, "Checker?");
-    Answer answer = askYesNo(ed);
-    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
-    if (answer != Answer::Yes) return;
+    if (askQuestion(ed, 10, "Checker?") != Answer::Yes) return;
     takeUndoSnapshot(ed);
     markModified(ed);
     PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);

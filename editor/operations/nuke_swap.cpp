@@ -37,10 +37,7 @@ void nukeIconSet(Editor& ed) {
     pressButton(ed, layout::kNukeButton);
     waitForRelease(ed);
     if (!ed.state.saved) warnNotSaved(ed);
-    showMessage(ed, false, 10, "Want to Nuke?");
-    Answer answer = askYesNo(ed);
-    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
-    if (answer != Answer::Yes) return;
+    if (askQuestion(ed, 10, "Want to Nuke?") != Answer::Yes) return;
     ed.state.undoAvailable = false;
     hidePointer(ed);
     for (int icon = 1; icon <= kIconCount; ++icon) {

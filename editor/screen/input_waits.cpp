@@ -22,6 +22,13 @@ Answer askYesNo(Editor& ed) {
     return Answer::None;
 }
 
+Answer askQuestion(Editor& ed, uint8_t colour, std::string_view question) {
+    showMessage(ed, false, colour, question);
+    Answer answer = askYesNo(ed);
+    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
+    return answer;
+}
+
 void discardWaitingKeys(Editor& ed) {
     while (ed.machine.keyWaiting()) ed.state.lastKey = ed.machine.readKey();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace vld {
 
@@ -12,6 +13,9 @@ enum class Answer { Yes, No, None };
 // are ignored) and animates the button pressed. None when the pointer has left both buttons
 // by the time the answer is read.
 Answer askYesNo(Editor& ed);
+// Shows the question (scrolled, in its colour), asks it as askYesNo does and says "Aborted." when
+// the answer is No.
+Answer askQuestion(Editor& ed, uint8_t colour, std::string_view question);
 
 // Reads and throws away the keys typed so far; the last one is kept in lastKey.
 void discardWaitingKeys(Editor& ed);

@@ -52,10 +52,7 @@ void confirmQuit(Editor& ed) {
     pressButton(ed, kQuitButton);
     if (!ed.state.saved) warnNotSaved(ed);
     waitForRelease(ed);
-    showMessage(ed, false, 10, "Want to quit?");
-    Answer answer = askYesNo(ed);
-    if (answer == Answer::Yes) ed.state.currentTool = ToolCode::Quit;
-    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
+    if (askQuestion(ed, 10, "Want to quit?") == Answer::Yes) ed.state.currentTool = ToolCode::Quit;
 }
 
 }  // namespace vld
