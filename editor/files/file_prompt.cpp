@@ -12,20 +12,21 @@ namespace vld {
 namespace {
 
 constexpr size_t kLongestName = 8;
-constexpr int kFirstX = 550;
 
 bool fileNameCharacter(uint8_t key) {
     return key == kBackspace || key == kEnter || key == '!' || key == '-' || std::isdigit(key) ||
            (key < 128 && std::isalpha(key));
 }
 
-int cellX(size_t position) {
-    return kFirstX + 8 * static_cast<int>(position);
+// Erases the bottom line from x to the panel's right edge; nothing when x lies past it.
+void eraseToPanelEnd(Editor& ed, int x) {
+    if (x <= kPanelX2) ed.gfx.fillBar(x, kPanelTextY, kPanelX2, kPanelTextY + 7);
 }
 
 }  // namespace
 
-std::string promptFileName(Editor& ed) {
+std::string promptFileName(Editor& ed, int firstX) {
+    auto cellX = [firstX](size_t position) { return firstX + 8 * static_cast<int>(position); };
     discardWaitingKeys(ed);
     hidePointer(ed);
     std::string name;
@@ -34,9 +35,12 @@ std::string promptFileName(Editor& ed) {
     bool pastTheDot = false;
     ed.gfx.setSolidFill(0);
     for (;;) {
-        ed.gfx.setDrawColour(kCursorColour);
-        ed.gfx.drawText(cellX(name.size()), kPanelTextY,
-                        std::string(1, static_cast<char>(kFullBlock)));
+        // Behind a label longer than five characters a full name leaves no cell for the cursor.
+        if (cellX(name.size()) + 7 <= kPanelX2) {
+            ed.gfx.setDrawColour(kCursorColour);
+            ed.gfx.drawText(cellX(name.size()), kPanelTextY,
+                            std::string(1, static_cast<char>(kFullBlock)));
+        }
         blinkCursor(ed);
         if (!ed.machine.keyWaiting()) continue;
         uint8_t key = ed.machine.readKey();
@@ -53,7 +57,7 @@ std::string promptFileName(Editor& ed) {
             if (name.empty()) continue;
             name.pop_back();
             // The removed character itself is covered by the cursor drawn next.
-            ed.gfx.fillBar(cellX(name.size()) + 8, kPanelTextY, kPanelX2, kPanelTextY + 7);
+            eraseToPanelEnd(ed, cellX(name.size()) + 8);
             continue;
         }
         ed.gfx.fillBar(cellX(name.size()), kPanelTextY, cellX(name.size()) + 7, kPanelTextY + 7);
@@ -61,7 +65,7 @@ std::string promptFileName(Editor& ed) {
         ed.gfx.drawText(cellX(name.size()), kPanelTextY, std::string(1, static_cast<char>(key)));
         name.push_back(static_cast<char>(key));
     }
-    ed.gfx.fillBar(cellX(name.size()), kPanelTextY, kPanelX2, kPanelTextY + 7);
+    eraseToPanelEnd(ed, cellX(name.size()));
     for (int step = 0; step < 8; ++step) scrollMessagePanel(ed);
     showPointer(ed);
     return name;
@@ -74,7 +78,7 @@ bool confirmOverwrite(Editor& ed) {
 
 std::optional<std::string> askFileName(Editor& ed, uint8_t labelColour, std::string_view label) {
     showMessage(ed, true, labelColour, label);
-    std::string name = promptFileName(ed);
+    std::string name = promptFileName(ed, kPanelTextX + 8 * static_cast<int>(label.size()));
     if (!name.empty()) return name;
     showMessage(ed, false, 12, "Aborted.");
     return std::nullopt;

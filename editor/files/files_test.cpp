@@ -165,6 +165,30 @@ TEST_F(FilesTest, AFailedExportOfThePngsLeavesTheFolderAsItWas) {
     EXPECT_NE(test::readFile("pngs-01.png").size(), 3u) << "replaced once the disk takes it";
 }
 
+TEST_F(FilesTest, ATypedNameFollowsItsLabelWholeAndStaysInsideThePanel) {
+    struct Case {
+        const char* command;  // the shortcut's key
+        std::string name;     // as typed
+        std::string shown;
+    };
+    for (const Case& c : {Case{"\x13", "abcdefgh", "Save:abcdefgh"},    // Ctrl+S
+                          Case{"\x05", "abcdefgh", "Export:abcdefgh"},  // Ctrl+E
+                          Case{"\x05", "abcdefgh\b", "Export:abcdefg"}}) {
+        test::EditorScreenFixture fresh;
+        Framebuffer::Pixels before = fresh.machine.screen().pixels;
+        // The button's release and the prompt's two looks for waiting keys, then the name.
+        fresh.machine.type(c.command).idle().idle().idle().type(c.name).idle();
+        fresh.runMainLoop();
+        EXPECT_EQ(test::panelLine(fresh.ed, 0).text.substr(0, c.shown.size()), c.shown);
+        for (int x = layout::kMessagePanel.x2 + 1; x < kScreenWidth; ++x) {
+            for (int y = 94; y <= 101; ++y) {
+                ASSERT_EQ(fresh.machine.screen().at(x, y), before[y * kScreenWidth + x])
+                    << c.shown << ": (" << x << "," << y << ") right of the panel";
+            }
+        }
+    }
+}
+
 TEST_F(FilesTest, ASaveOntoALinkWritesTheFileItPointsTo) {
     fs::create_directory("art");
     test::writeFile("art/real.rdf", {1, 2, 3});

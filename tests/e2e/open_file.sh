@@ -20,9 +20,21 @@ background="113,121,133"
 [ "$(pixel opened 7 7)" = "$background" ] || fail "cell (1,1) of the cherry is not background"
 [ "$(pixel opened 140 259)" != "$background" ] || fail "the cherry is not on the board"
 
+# The panel's bottom line from its left end over the seven characters of "Export:".
+export_label() {
+  convert "$artifacts/$1.png" -crop "56x8+$((window_x + 510))+$((window_y + 94))" +repage \
+    "$artifacts/$1-label.png"
+}
 xdotool key ctrl+e
 sleep 0.5
+screenshot export-asked
 xdotool type --delay 80 "pngs"
+sleep 0.3
+screenshot export-typed
+export_label export-asked
+export_label export-typed
+[ "$(compare -metric AE "$artifacts/export-asked-label.png" "$artifacts/export-typed-label.png" null: 2>&1)" = 0 ] ||
+  fail "the typed name runs over the Export: label"
 xdotool key Return
 sleep 1
 [ -f "$reels/pngs-sheet.png" ] && [ -f "$reels/pngs-10.png" ] || fail "Ctrl+E wrote no PNGs beside the file"
