@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Fails when a source file includes from a layer above its own (docs/ARCHITECTURE.md).
+# Fails when a source file includes from a folder its own may not use (docs/ARCHITECTURE.md).
 #   check_layers.sh [ROOT]   ROOT defaults to the project root
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 
-# Each folder's layer, lowest first. A folder may include from its own layer and below.
-declare -A layer=(
-  [platform]=0 [scroller]=1
-  [editor/core]=1 [editor/screen]=2 [editor/document]=3 [editor/tools]=4
-  [editor/operations]=5 [editor/files]=6 [editor/shell]=7
-  [assets]=8 [reeltool]=8 [web]=8 [fuzz]=9 [bench]=9 [tests]=9
+# What each folder may include besides itself, as the table in docs/ARCHITECTURE.md has it.
+editor="editor/core editor/screen editor/document editor/tools editor/operations editor/files"
+editor="$editor editor/shell"
+declare -A may=(
+  [platform]=""
+  [scroller]="platform"
+  [editor/core]="platform"
+  [editor/screen]="editor/core platform"
+  [editor/document]="editor/screen editor/core platform"
+  [editor/tools]="editor/document editor/screen editor/core platform"
+  [editor/operations]="editor/document editor/screen editor/core platform"
+  [editor/files]="editor/document editor/screen editor/core platform"
+  [editor/shell]="$editor platform"
+  [assets]="$editor platform"
+  [reeltool]="$editor platform"
+  [web]="$editor scroller platform"
+  [fuzz]="*" [bench]="*" [tests]="*"
 )
 # The editor's context names the state records of the screen services it holds.
 declare -A allowed=([editor/core/editor.h]="editor/screen")
@@ -26,28 +37,21 @@ folder_of() {
 status=0
 while IFS= read -r file; do
   own=$(folder_of "$file")
-  [ -n "${layer[$own]:-}" ] || continue
-  # Tests beside the code drive the whole editor: they may use every layer.
+  [ -n "${may[$own]+set}" ] || continue
+  # Tests beside the code drive the whole editor: they may use every folder.
   case "$file" in *_test.cpp) continue ;; esac
+  [ "${may[$own]}" = "*" ] && continue
   while IFS= read -r included; do
     theirs=$(folder_of "$included")
-    [ -n "${layer[$theirs]:-}" ] || continue
+    [ -n "${may[$theirs]+set}" ] || continue
     [ "$theirs" = "$own" ] && continue
     [ "${allowed[$file]:-}" = "$theirs" ] && continue
-    # The scroller and the editor share only the platform.
-    if [ "$own" = scroller ] || { [ "$theirs" = scroller ] && [[ "$own" == editor/* ]]; }; then
-      [ "$theirs" = platform ] && continue
-      echo "$file includes $included: the scroller and the editor share only platform/"
-      status=1
-      continue
-    fi
-    if [ "${layer[$theirs]}" -gt "${layer[$own]}" ]; then
-      echo "$file includes $included from a higher layer ($theirs above $own)"
-      status=1
-    fi
+    [[ " ${may[$own]} " == *" $theirs "* ]] && continue
+    echo "$file includes $included: $own may include only ${may[$own]:-itself}"
+    status=1
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find platform scroller editor assets reeltool web fuzz bench tests \
               \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 
-[ $status -eq 0 ] && echo "layers: every include points down or sideways"
+[ $status -eq 0 ] && echo "layers: every include is one its folder may make"
 exit $status
