@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
     "usage: vldreel info REEL.rdf\n"
-    "       vldreel export REEL.rdf DIR [--scale N] [--force]\n"
+    "       vldreel export REEL.rdf DIR [--scale N] [--transparent] [--force]\n"
     "       vldreel import REEL.rdf PNG... [--force]\n"
     "       vldreel import REEL.rdf --icon N PNG\n"
     "       vldreel convert IN.zvk OUT.rdf [--force]\n"
@@ -55,12 +55,13 @@ struct Options {
     std::optional<uint32_t> seed;
     int fps = kFastestGifFrames;
     bool loop = false;
+    bool transparent = false;
 };
 
 // The options each command takes; any other is a usage error.
 const std::map<std::string, std::set<std::string>, std::less<>> kCommandOptions = {
     {"info", {}},
-    {"export", {"--scale", "--force"}},
+    {"export", {"--scale", "--transparent", "--force"}},
     {"import", {"--icon", "--force"}},
     {"convert", {"--icon", "--force"}},
     {"strip", {"--scale", "--force"}},
@@ -127,6 +128,7 @@ Options parse(const std::vector<std::string>& arguments) {
         };
         if (argument == "--force") options.force = true;
         if (argument == "--loop") options.loop = true;
+        if (argument == "--transparent") options.transparent = true;
         if (argument == "--stops") options.stops = stopsFrom(value());
         if (argument == "--seed") options.seed = seedFrom(value());
         if (argument == "--fps") options.fps = wholeNumber(value(), 1, kFastestGifFrames, argument);
@@ -231,7 +233,8 @@ int exportPngs(const Options& options, std::ostream& out) {
     const fs::path reel = options.files[0], folder = options.files[1];
     IconSet icons = loadReel(reel);
     std::string name = reel.stem().string();
-    std::vector<NamedFile> files = reelSetPngs(icons, editorPalette(), name, options.scale);
+    std::vector<NamedFile> files =
+        reelSetPngs(icons, editorPalette(), name, options.scale, options.transparent);
     std::string list;
     for (const auto& description : icons.descriptionTexts)
         list += cp437ToUtf8(withoutPadding(description.str())) + "\n";

@@ -93,6 +93,7 @@ struct EncodeJob {
     std::array<png_color, 256> colours{};
     std::vector<std::string> values;
     std::vector<png_text> chunks;
+    std::vector<png_byte> alphas;  // of the palette entries up to the transparent one
     std::vector<png_bytep> rows;
     Output out;
 };
@@ -109,6 +110,8 @@ bool writeWithLibpng(EncodeJob& job) {
     png_set_IHDR(png, info, job.width, job.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, job.colours.data(), 256);
+    if (!job.alphas.empty())
+        png_set_tRNS(png, info, job.alphas.data(), static_cast<int>(job.alphas.size()), nullptr);
     // Indexed icons compress smallest unfiltered (each filter tried adds bytes). Above level 3
     // zlib's slower matcher doubles the time for a tenth off a set's size, and a 64 x 64 image
     // needs no larger hash table than memory level 5 gives (clearing the default one for every
@@ -216,7 +219,8 @@ std::array<uint8_t, 4> PngImage::rgbaAt(int x, int y) const {
 std::optional<std::vector<uint8_t>> encodeIndexedPng(int width, int height,
                                                      std::span<const uint8_t> indices,
                                                      const Palette8& palette,
-                                                     const std::vector<PngText>& texts) {
+                                                     const std::vector<PngText>& texts,
+                                                     std::optional<uint8_t> transparent) {
     if (width <= 0 || height <= 0 ||
         indices.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
         return std::nullopt;
@@ -225,6 +229,10 @@ std::optional<std::vector<uint8_t>> encodeIndexedPng(int width, int height,
     job.height = static_cast<png_uint_32>(height);
     for (size_t i = 0; i < 256; ++i)
         job.colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
+    if (transparent) {
+        job.alphas.assign(static_cast<size_t>(*transparent) + 1, 255);
+        job.alphas.back() = 0;
+    }
     job.chunks.resize(texts.size());
     job.values.resize(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {

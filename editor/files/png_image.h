@@ -20,12 +20,12 @@ struct PngText {
     std::string text;
 };
 
-// An 8-bit indexed PNG of colour indices, row after row, with a 256-entry palette and texts.
+// An 8-bit indexed PNG of colour indices, row after row, with a 256-entry palette and texts;
+// the palette entry `transparent`, when given, is marked fully transparent (a tRNS chunk).
 // Nothing when the picture cannot be encoded (a size of 0).
-std::optional<std::vector<uint8_t>> encodeIndexedPng(int width, int height,
-                                                     std::span<const uint8_t> indices,
-                                                     const Palette8& palette,
-                                                     const std::vector<PngText>& texts = {});
+std::optional<std::vector<uint8_t>> encodeIndexedPng(
+    int width, int height, std::span<const uint8_t> indices, const Palette8& palette,
+    const std::vector<PngText>& texts = {}, std::optional<uint8_t> transparent = std::nullopt);
 
 // A decoded PNG. An indexed one (any bit depth) keeps its indices, palette and the alpha of
 // each palette entry; every other kind (grey, RGB, with alpha, 16-bit, interlaced or not)

@@ -63,7 +63,9 @@ std::string descriptionFromUtf8(const std::string& utf8, int& unmapped) {
 }
 
 std::vector<NamedFile> reelSetPngs(const IconSet& icons, const Palette8& palette,
-                                   const std::string& name, int scale) {
+                                   const std::string& name, int scale, bool transparentBackground) {
+    std::optional<uint8_t> clear;
+    if (transparentBackground) clear = kBackgroundColour;
     std::vector<NamedFile> files;
     std::vector<PngText> sheetTexts;
     int side = kIconSize * scale;
@@ -76,12 +78,13 @@ std::vector<NamedFile> reelSetPngs(const IconSet& icons, const Palette8& palette
             texts.push_back({kDescriptionKeyword, cp437ToUtf8(description)});
             sheetTexts.push_back({sheetDescriptionKeyword(icon), texts.back().text});
         }
-        auto png =
-            encodeIndexedPng(side, side, scaledPixels(icons, icon, 1, scale), palette, texts);
+        auto png = encodeIndexedPng(side, side, scaledPixels(icons, icon, 1, scale), palette, texts,
+                                    clear);
         files.push_back({name + number + ".png", png.value_or(std::vector<uint8_t>{})});
     }
-    auto sheet = encodeIndexedPng(kIconCount * side, side,
-                                  scaledPixels(icons, 1, kIconCount, scale), palette, sheetTexts);
+    auto sheet =
+        encodeIndexedPng(kIconCount * side, side, scaledPixels(icons, 1, kIconCount, scale),
+                         palette, sheetTexts, clear);
     files.push_back({name + "-sheet.png", sheet.value_or(std::vector<uint8_t>{})});
     return files;
 }

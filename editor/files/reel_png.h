@@ -29,8 +29,10 @@ std::string descriptionFromUtf8(const std::string& utf8, int& unmapped);
 
 // The PNGs of a set, 8-bit indexed through the palette and scaled by whole steps (1..16):
 // NAME-01.png ... NAME-10.png, each with its description as a text chunk, and NAME-sheet.png,
-// the ten in reel order in one row with the ten descriptions.
+// the ten in reel order in one row with the ten descriptions. With transparentBackground the
+// background colour 24 is marked transparent.
 std::vector<NamedFile> reelSetPngs(const IconSet& icons, const Palette8& palette,
-                                   const std::string& name, int scale);
+                                   const std::string& name, int scale,
+                                   bool transparentBackground = false);
 
 }  // namespace vld

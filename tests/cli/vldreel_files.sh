@@ -147,6 +147,14 @@ convert big/fruits-01.png -crop 250x256+0+0 PNG32:narrow.png
 expect 1 "narrow.png: 250 x 256, an icon must be 64 x 64 (or a whole multiple, up to 16 times)" \
   import globbed.rdf --icon 1 narrow.png
 
+# The background marked transparent goes out and comes back as the background
+"$vldreel" export fruits.rdf clear --transparent >/dev/null || fail "--transparent does not export"
+grep -q tRNS clear/fruits-01.png || fail "no transparency in the exported icon"
+expect 0 "" import clear.rdf clear/fruits-0{1,2,3,4,5,6,7,8,9}.png clear/fruits-10.png
+cmp -s clear.rdf fruits.rdf || fail "transparent icons did not come back"
+expect 0 "" import clearsheet.rdf clear/fruits-sheet.png
+cmp -s clearsheet.rdf fruits.rdf || fail "a transparent sheet did not come back"
+
 # Usage errors
 expect 2 "vldreel: --scale: its value is missing" export fruits.rdf out --scale
 expect 2 "vldreel: info does not take --force" info fruits.rdf --force
