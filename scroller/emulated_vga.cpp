@@ -165,57 +165,85 @@ uint8_t EmulatedVga::readInputStatus() {
     return retrace ? kRetraceBit : 0;
 }
 
-std::array<uint8_t, 320 * 200> EmulatedVga::visibleFrame() const {
-    std::array<uint8_t, 320 * 200> frame{};
-    if (mode_ != 0x13) return frame;
+EmulatedVga::Frame EmulatedVga::visibleFrame() const {
+    Frame frame;
+    drawVisibleFrame(frame);
+    return frame;
+}
+
+void EmulatedVga::drawVisibleFrame(Frame& frame) const {
+    if (mode_ != 0x13) {
+        frame.fill(0);
+        return;
+    }
     // The address counter runs in bytes, words or doublewords as the CRT controller says.
-    int shift = (crtc_[0x14] & 0x40) ? 2 : (crtc_[0x17] & 0x40) ? 0 : 1;
+    unsigned shift = (crtc_[0x14] & 0x40) ? 2 : (crtc_[0x17] & 0x40) ? 0 : 1;
     int lineStep = crtc_[0x13] * 2;
     int scansPerRow = (crtc_[0x09] & 0x1F) + 1;
     int lineCompare = crtc_[0x18] | ((crtc_[0x07] & 0x10) << 4) | ((crtc_[0x09] & 0x40) << 3);
     auto start = static_cast<uint16_t>((crtc_[0x0C] << 8) | crtc_[0x0D]);
-    int panning = (attribute_[0x13] & 0x0F) >> 1;  // 256 colours: 0, 2, 4, 6 shift by 0..3 pixels
+    unsigned panning = (attribute_[0x13] & 0x0F) >> 1;  // 256 colours: 0, 2, 4, 6 shift 0..3
     int splitRow = -1;
-    for (int row = 0; row < 200; ++row) {
+    for (int row = 0; row < kFrameHeight; ++row) {
         int scanline = row * scansPerRow;
-        uint16_t counter = static_cast<uint16_t>(start + row * lineStep);
-        int pan = panning;
+        auto counter = static_cast<uint16_t>(start + row * lineStep);
+        unsigned pan = panning;
         if (scanline > lineCompare) {
             if (splitRow < 0) splitRow = row;
             counter = static_cast<uint16_t>((row - splitRow) * lineStep);
             if (attribute_[0x10] & 0x20) pan = 0;
         }
-        for (int x = 0; x < 320; ++x) {
-            int shifted = x + pan;
+        uint8_t* out = &frame[static_cast<size_t>(row * kFrameWidth)];
+        for (unsigned x = 0; x < kFrameWidth; ++x) {
+            unsigned shifted = x + pan;
             auto address =
-                static_cast<uint16_t>(static_cast<uint16_t>(counter + shifted / 4) << shift);
-            frame[static_cast<size_t>(row * 320 + x)] = planes_[shifted % 4][address];
+                static_cast<uint16_t>(static_cast<uint16_t>(counter + (shifted >> 2)) << shift);
+            out[x] = planes_[shifted & 3][address];
         }
     }
-    return frame;
 }
 
+namespace {
+
+// The first screen row that shows a picture row: 200 rows at 4:3 on 480, two or three each.
+constexpr int firstScreenRow(int pictureRow) {
+    return (pictureRow * kScreenHeight + EmulatedVga::kFrameHeight - 1) / EmulatedVga::kFrameHeight;
+}
+
+}  // namespace
+
 void EmulatedVga::showFrame() {
-    std::array<uint8_t, 320 * 200> frame = visibleFrame();
-    // A frame like the last one is not drawn again: the window then shows nothing anew.
-    if (frame != shownFrame_ || framesShown_ == 0) {
-        shownFrame_ = frame;
-        Framebuffer& screen = machine_.screen();
-        // 320 x 200 shown at 4:3 on the 640 x 480 screen: each picture row is widened once,
-        // the screen rows that repeat it are copies.
-        int widened = -1;
-        for (int y = 0; y < kScreenHeight; ++y) {
-            int sourceRow = y * 200 / kScreenHeight;
-            uint8_t* row = screen.row(y);
-            if (sourceRow == widened) {
-                std::memcpy(row, screen.row(y - 1), kScreenWidth);
-                continue;
-            }
-            const uint8_t* source = &frame[static_cast<size_t>(sourceRow) * 320];
-            for (int x = 0; x < kScreenWidth; ++x) row[x] = source[x / 2];
-            widened = sourceRow;
+    const Frame& was = frames_[static_cast<size_t>(shown_)];
+    Frame& now = frames_[static_cast<size_t>(1 - shown_)];
+    drawVisibleFrame(now);
+    bool everything = framesShown_ == 0;
+    Framebuffer& screen = machine_.screen();
+    // Only the picture rows that changed are widened, each once, and only their changed columns;
+    // the screen rows that repeat a picture row are copies. A frame like the last one draws
+    // nothing, so the window then shows nothing anew.
+    PixelRect drawn;
+    for (int row = 0; row < kFrameHeight; ++row) {
+        const uint8_t* source = &now[static_cast<size_t>(row * kFrameWidth)];
+        const uint8_t* before = &was[static_cast<size_t>(row * kFrameWidth)];
+        int left = 0, right = kFrameWidth - 1;
+        if (!everything) {
+            while (left < kFrameWidth && source[left] == before[left]) ++left;
+            if (left == kFrameWidth) continue;
+            while (source[right] == before[right]) --right;
         }
-        screen.touchAll();
+        int top = firstScreenRow(row), bottom = firstScreenRow(row + 1) - 1;
+        uint8_t* line = screen.row(top) + 2 * left;
+        for (int x = left; x <= right; ++x) {
+            uint16_t pair = static_cast<uint16_t>(source[x] * 0x0101);
+            std::memcpy(line + 2 * (x - left), &pair, sizeof pair);
+        }
+        size_t bytes = static_cast<size_t>(2 * (right - left + 1));
+        for (int y = top + 1; y <= bottom; ++y) std::memcpy(screen.row(y) + 2 * left, line, bytes);
+        drawn.include(2 * left, top, 2 * right + 1, bottom);
+    }
+    if (!drawn.empty()) {
+        screen.touch(drawn.x1, drawn.y1, drawn.x2, drawn.y2);
+        shown_ = 1 - shown_;
     }
     machine_.loadDac(dac_, 0, 256);
     machine_.waitRetrace();

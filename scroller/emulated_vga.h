@@ -42,8 +42,10 @@ class EmulatedVga {
     // A byte written by the processor at A000h:offset, through the map mask (or chain 4).
     void writeMemory(uint16_t offset, uint8_t value);
 
+    static constexpr int kFrameWidth = 320, kFrameHeight = 200;
+    using Frame = std::array<uint8_t, kFrameWidth * kFrameHeight>;
     // The 320 x 200 picture the registers make of the planes, colour indices row after row.
-    std::array<uint8_t, 320 * 200> visibleFrame() const;
+    Frame visibleFrame() const;
 
     // Open to tests.
     uint8_t mode() const { return mode_; }
@@ -60,6 +62,8 @@ class EmulatedVga {
     void setMode(uint8_t mode);
     bool inRetrace();
     uint8_t readInputStatus();
+    void drawVisibleFrame(Frame& frame) const;
+    // Hands the machine what the card shows now, drawing only the rows that changed.
     void showFrame();
 
     Machine& machine_;
@@ -81,7 +85,9 @@ class EmulatedVga {
     uint64_t retraceEnds_ms_ = 0;
     bool lastAccessWasStatusRead_ = false;
     int framesShown_ = 0;
-    std::array<uint8_t, 320 * 200> shownFrame_{};  // the picture the screen holds
+    // The picture the screen holds and the one computed next, taking turns.
+    std::array<Frame, 2> frames_{};
+    int shown_ = 0;
 };
 
 }  // namespace vld

@@ -12,14 +12,33 @@
 namespace vld {
 namespace {
 
-// A machine that keeps every frame the card shows.
+// A machine that keeps every frame the card shows, with the area marked as drawn for it and,
+// when it knows the card, the picture the card's registers made.
 class RecordingMachine : public ScriptedMachine {
   public:
+    void loadDac(const DacTable& table, int first, int count) override {
+        noteDrawn();  // a DAC change shows what was drawn so far
+        ScriptedMachine::loadDac(table, first, count);
+    }
     void waitRetrace() override {
         frames.push_back(screen_.pixels);
+        noteDrawn();
+        drawn.push_back(drawnSinceLast_);
+        drawnSinceLast_ = {};
+        if (card) pictures.push_back(card->visibleFrame());
         ScriptedMachine::waitRetrace();
     }
     std::vector<Framebuffer::Pixels> frames;
+    std::vector<PixelRect> drawn;
+    const EmulatedVga* card = nullptr;
+    std::vector<EmulatedVga::Frame> pictures;
+
+  private:
+    void noteDrawn() {
+        const PixelRect& dirty = screen_.dirty;
+        if (!dirty.empty()) drawnSinceLast_.include(dirty.x1, dirty.y1, dirty.x2, dirty.y2);
+    }
+    PixelRect drawnSinceLast_;
 };
 
 // Pixel (x, y) of the 320 x 200 picture as the 640 x 480 screen shows it.
@@ -88,6 +107,33 @@ TEST_F(ScrollerTest, AShortRowShowsBlackBelowIt) {
     EXPECT_EQ(shown(frame, 10, 149), 91);
     EXPECT_EQ(shown(frame, 10, 150), 0);
     EXPECT_EQ(shown(frame, 10, 199), 0);
+}
+
+TEST_F(ScrollerTest, EveryFrameIsThePictureWidenedAndWhatChangedIsMarkedAsDrawn) {
+    test::writeFile("qmzscrol.gra", picture(60, 150));  // rows 150..199 stay black throughout
+    vga.emplace(machine, VgaCard{});
+    machine.card = &*vga;
+    runScroller(*vga, machine, "qmzscrol.gra");
+    ASSERT_GT(machine.frames.size(), 100u);
+    for (size_t n = 0; n < machine.frames.size(); ++n) {
+        const Framebuffer::Pixels& frame = machine.frames[n];
+        const PixelRect& drawn = machine.drawn[n];
+        for (int y = 0; y < kScreenHeight; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+                size_t at = static_cast<size_t>(y * kScreenWidth + x);
+                ASSERT_EQ(frame[at],
+                          machine.pictures[n][static_cast<size_t>(y * 200 / 480 * 320 + x / 2)])
+                    << "frame " << n << " at " << x << "," << y;
+                bool inside = x >= drawn.x1 && x <= drawn.x2 && y >= drawn.y1 && y <= drawn.y2;
+                if (n > 0 && !inside)
+                    ASSERT_EQ(frame[at], machine.frames[n - 1][at])
+                        << "frame " << n << " changed " << x << "," << y << " unmarked";
+            }
+        }
+        if (n > 0 && n + 1 < machine.frames.size()) {
+            EXPECT_LT(drawn.y2, 150 * 480 / 200) << "the black rows are not drawn again";
+        }
+    }
 }
 
 TEST_F(ScrollerTest, AKeyStopsTheScrollAndStaysWaiting) {
