@@ -2,14 +2,45 @@
 
 #include "editor/core/editor.h"
 #include "editor/screen/message_panel.h"
+#include "platform/key_codes.h"
 
 namespace vld {
 
+namespace {
+
+// Reads the keys typed while a question waits: Y or N (in either case) is an answer, every
+// other key is dropped, so that nothing typed meanwhile runs once the question is answered.
+Answer typedAnswer(Editor& ed) {
+    while (ed.machine.keyWaiting()) {
+        uint8_t key = ed.machine.readKey();
+        if (key == kExtendedKey) {
+            ed.machine.readKey();  // the scan code that follows is no letter
+            continue;
+        }
+        if (key == 'y' || key == 'Y') return Answer::Yes;
+        if (key == 'n' || key == 'N') return Answer::No;
+    }
+    return Answer::None;
+}
+
+void dropWaitingKeys(Editor& ed) {
+    while (ed.machine.keyWaiting()) ed.machine.readKey();
+}
+
+}  // namespace
+
 Answer askYesNo(Editor& ed) {
-    do {
+    for (;;) {
         pollMouse(ed);
-    } while (ed.mouse.buttons == 0 ||
-             !(pointerInside(ed, layout::kYesButton) || pointerInside(ed, layout::kNoButton)));
+        if (Answer typed = typedAnswer(ed); typed != Answer::None) {
+            dropWaitingKeys(ed);
+            pressButton(ed, typed == Answer::Yes ? layout::kYesButton : layout::kNoButton);
+            return typed;
+        }
+        if (ed.mouse.buttons != 0 &&
+            (pointerInside(ed, layout::kYesButton) || pointerInside(ed, layout::kNoButton)))
+            break;
+    }
     // Each test reads the pointer afresh.
     if (pointerInside(ed, layout::kYesButton)) {
         pressButton(ed, layout::kYesButton);

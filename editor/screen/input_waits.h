@@ -9,9 +9,10 @@ struct Editor;
 
 enum class Answer { Yes, No, None };
 
-// Waits for a press on the Yes or No button under the message panel (presses elsewhere and keys
-// are ignored) and animates the button pressed. None when the pointer has left both buttons
-// by the time the answer is read.
+// Waits for a press on the Yes or No button under the message panel, or for the Y or N key, and
+// animates the button answered. Presses elsewhere are ignored, and the other keys typed while
+// the question waits are thrown away. None when the pointer has left both buttons by the time
+// the answer is read.
 Answer askYesNo(Editor& ed);
 // Shows the question (scrolled, in its colour), asks it as askYesNo does and says "Aborted." when
 // the answer is No.

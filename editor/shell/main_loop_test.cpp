@@ -84,6 +84,30 @@ TEST_F(MainLoopTest, QuitWithUnsavedChangesWarnsFirstAndYesEnds) {
     EXPECT_EQ(machine.stepsLeft(), 0u);
 }
 
+TEST_F(MainLoopTest, AQuestionTakesYAndNKeysAndDropsTheOtherKeysTypedWhileItWaited) {
+    const std::string f1PageDown("\0;\0Q", 4);
+    struct Case {
+        std::string name;
+        std::string typed;  // while "Want to quit?" waits
+        bool clickNo;       // answered with the mouse
+        bool quits;
+    };
+    for (const Case& c : {Case{"keys then No clicked", f1PageDown + "1", true, false},
+                          Case{"n", f1PageDown + "n", false, false},
+                          Case{"N, then keys", "N" + f1PageDown, false, false},
+                          Case{"y", "2y", false, true}, Case{"Y", "Y", false, true}}) {
+        test::EditorScreenFixture fresh;
+        fresh.machine.type("\x11").idle().idle().type(c.typed).idle();  // Ctrl+Q
+        if (c.clickNo) fresh.clickOn(layout::kNoButton);
+        fresh.machine.idle().idle();
+        fresh.runMainLoop();
+        EXPECT_EQ(fresh.ed.state.currentTool, c.quits ? ToolCode::Quit : ToolCode::Draw) << c.name;
+        EXPECT_EQ(fresh.ed.state.currentIcon, 1) << c.name << ": Page Down did not run";
+        EXPECT_EQ(test::panelLine(fresh.ed, c.quits ? 1 : 2).text, "Want to quit?") << c.name;
+        if (!c.quits) EXPECT_EQ(test::panelLine(fresh.ed, 1).text, "Aborted.") << c.name;
+    }
+}
+
 TEST_F(MainLoopTest, ClosingTheWindowAsksTheQuitQuestion) {
     ed.state.saved = false;
     machine.quitRequest = true;
