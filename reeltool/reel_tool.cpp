@@ -24,6 +24,7 @@
 #include "platform/cp437.h"
 #include "platform/data_files.h"
 #include "platform/scripted_machine.h"
+#include "reeltool/palette_files.h"
 #include "reeltool/png_icons.h"
 #include "reeltool/spin_gif.h"
 #include "reeltool/tool_failure.h"
@@ -42,6 +43,7 @@ constexpr char kUsage[] =
     "       vldreel import REEL.rdf --icon N PNG\n"
     "       vldreel convert IN.zvk OUT.rdf [--force]\n"
     "       vldreel convert IN.pcx OUT.rdf --icon N\n"
+    "       vldreel palette OUT.gpl|OUT.pal|OUT.hex|OUT.png [--force]\n"
     "       vldreel strip REEL.rdf OUT.png [--scale N] [--force]\n"
     "       vldreel spin REEL.rdf OUT.gif [--stops A,B,C | --seed N] [--scale N] [--fps N]\n"
     "                                     [--loop] [--force]\n";
@@ -61,6 +63,7 @@ struct Options {
 // The options each command takes; any other is a usage error.
 const std::map<std::string, std::set<std::string>, std::less<>> kCommandOptions = {
     {"info", {}},
+    {"palette", {"--force"}},
     {"export", {"--scale", "--transparent", "--force"}},
     {"import", {"--icon", "--force"}},
     {"convert", {"--icon", "--force"}},
@@ -226,6 +229,18 @@ int info(const Options& options, std::ostream& out) {
     }
     out << "closing mark: " << (reading.trailerOk ? "right" : "missing or wrong") << "\n";
     return unsoundness(reading).empty() ? 0 : 1;
+}
+
+int writePalette(const Options& options) {
+    if (options.files.size() != 1) throw UsageError{"palette takes one file to write"};
+    const fs::path target = options.files[0];
+    std::optional<std::vector<uint8_t>> bytes =
+        paletteFileBytes(editorPalette(), lowerExtension(target));
+    if (!bytes) throw UsageError{"palette writes a .gpl, .pal, .hex or .png file"};
+    if (bytes->empty()) throw Failure{target.string() + ": cannot be encoded"};
+    refuseOverwritingInput(target, std::array{paletteFile()});
+    writeOutputFile(target, *bytes, options.force);
+    return 0;
 }
 
 int exportPngs(const Options& options, std::ostream& out) {
@@ -477,6 +492,7 @@ int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, st
         Options options = parse(arguments);
         const std::string& command = arguments[0];
         if (command == "info") return info(options, out);
+        if (command == "palette") return writePalette(options);
         if (command == "export") return exportPngs(options, out);
         if (command == "import") return importPngs(options, out, err);
         if (command == "strip") return strip(options, out);

@@ -155,6 +155,22 @@ cmp -s clear.rdf fruits.rdf || fail "transparent icons did not come back"
 expect 0 "" import clearsheet.rdf clear/fruits-sheet.png
 cmp -s clearsheet.rdf fruits.rdf || fail "a transparent sheet did not come back"
 
+# The palette out: the same 224 colours in every format, and they are the editor's own
+for format in gpl pal hex png; do expect 0 "" palette "colours.$format"; done
+expect 1 "colours.hex: exists; --force replaces it" palette colours.hex
+[ "$(wc -l <colours.hex)" = 224 ] || fail "the hex list has not 224 lines"
+[ "$(tail -n +5 colours.gpl | awk '{printf "%02x%02x%02x\n", $1, $2, $3}')" = "$(cat colours.hex)" ] ||
+  fail "the GIMP palette differs from the hex list"
+[ "$(tail -n +4 colours.pal | tr -d '\r' | awk '{printf "%02x%02x%02x\n", $1, $2, $3}')" = \
+  "$(cat colours.hex)" ] || fail "the JASC palette differs from the hex list"
+[ "$(identify -format %wx%h colours.png)" = 256x224 ] || fail "the swatch is not 16 x 14 cells"
+[ "$(convert colours.png -format '%[hex:p{40,24}]' info:)" = "$(sed -n 19p colours.hex | tr a-f A-F)" ] ||
+  fail "swatch cell 18 is not colour 18"
+convert -size 64x64 "xc:#$(sed -n 41p colours.hex)" PNG24:colour40.png
+cp fruits.rdf solid.rdf
+[ -z "$("$vldreel" import solid.rdf --icon 1 colour40.png)" ] ||
+  fail "a colour of the palette file is not matched exactly"
+
 # Usage errors
 expect 2 "vldreel: --scale: its value is missing" export fruits.rdf out --scale
 expect 2 "vldreel: info does not take --force" info fruits.rdf --force
