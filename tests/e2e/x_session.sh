@@ -6,8 +6,14 @@ set -euo pipefail
 artifacts="${E2E_ARTIFACTS:-$PWD/e2e-artifacts}/$(basename "$0" .sh)"
 mkdir -p "$artifacts"
 workdir=$(mktemp -d)
+# A program ended here may still keep a recovery file: its state folder is the test's own, never
+# the real home, and the work folder goes only once the program has gone.
+export XDG_STATE_HOME="$workdir/.state"
 cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  if [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null; then
+    for _ in $(seq 1 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.25; done
+    kill -KILL "$app_pid" 2>/dev/null || true
+  fi
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$workdir"
 }
