@@ -108,6 +108,33 @@ TEST_F(MainLoopTest, AQuestionTakesYAndNKeysAndDropsTheOtherKeysTypedWhileItWait
     }
 }
 
+TEST_F(MainLoopTest, KeysTypedOnTheEditorScreenLeaveLastKeyAndTheButtonsWaitAlone) {
+    // Keys typed, then a press on a tool button: lastKey after it and the time it took.
+    auto pressLineTool = [](const std::string& typed) {
+        test::EditorScreenFixture fresh;
+        fresh.machine.type(typed).idle();
+        fresh.clickOn(layout::kLineTool);
+        fresh.machine.idle();
+        uint64_t start_ms = fresh.machine.clock_ms;
+        fresh.runMainLoop();
+        return std::pair{fresh.ed.state.lastKey, fresh.machine.clock_ms - start_ms};
+    };
+    auto [untouched, alone_ms] = pressLineTool("");
+    EXPECT_EQ(untouched, 255);
+    struct Case {
+        std::string name;
+        std::string typed;
+        bool runsACommand;  // which takes its own time
+    };
+    for (const Case& c : {Case{"Backspace", "\b", false}, Case{"x Backspace", "x\b", false},
+                          Case{"digit 1", "1", true}, Case{"F1", std::string("\0;", 2), true},
+                          Case{"PgUp Backspace", std::string("\0I\b", 3), true}}) {
+        auto [lastKey, taken_ms] = pressLineTool(c.typed);
+        EXPECT_EQ(lastKey, 255) << c.name;
+        if (!c.runsACommand) EXPECT_EQ(taken_ms, alone_ms) << c.name << ": no wait for Backspace";
+    }
+}
+
 TEST_F(MainLoopTest, ClosingTheWindowAsksTheQuitQuestion) {
     ed.state.saved = false;
     machine.quitRequest = true;

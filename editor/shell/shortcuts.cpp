@@ -58,7 +58,6 @@ void runShortcutKeys(Editor& ed) {
         uint8_t key = ed.machine.readKey();
         bool extended = key == kExtendedKey;
         if (extended) key = ed.machine.readKey();
-        ed.state.lastKey = key;
         if (extended && key == kScanF1) {
             showHelpPanel(ed);
             continue;
