@@ -98,6 +98,9 @@ class Machine {
     virtual bool takeQuitRequest() = 0;
     // The window's title (once it is open).
     virtual void setTitle(std::string_view title) = 0;
+    // The current folder is about to be read. Where it is kept apart from the program and
+    // shared (a browser's storage, written by other tabs as well), it is brought up to date.
+    virtual void refreshFolder() {}
     // Shows a message where a desktop user sees it (a message box) and waits for it to be
     // read; nothing where there is no display. Told to end meanwhile, it takes the message
     // away and throws TerminateRequest.

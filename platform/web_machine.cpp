@@ -36,6 +36,9 @@ EM_JS(void, vldWrite, (const char* text), { Module.vld.write(UTF8ToString(text))
 EM_JS(void, vldScreen, (const char* text), { Module.vld.screen(UTF8ToString(text)); });
 EM_JS(void, vldPrint, (const char* text), { Module.vld.print(UTF8ToString(text)); });
 EM_JS(void, vldTitle, (const char* text), { document.title = UTF8ToString(text); });
+EM_ASYNC_JS(void, vldRefreshFolder, (), {
+    if (Module.vldFolder) await Module.vldFolder.refresh();
+});
 EM_JS(void, vldNotice, (const char* text), { Module.vld.notice(UTF8ToString(text)); });
 
 }  // namespace
@@ -220,6 +223,10 @@ void WebMachine::setTitle(std::string_view title) {
 
 void WebMachine::showNotice(std::string_view text) {
     vldNotice(cp437ToUtf8(text).c_str());
+}
+
+void WebMachine::refreshFolder() {
+    vldRefreshFolder();
 }
 
 }  // namespace vld

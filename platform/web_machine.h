@@ -67,6 +67,7 @@ class WebMachine : public Machine {
     bool takeQuitRequest() override { return false; }
     void setTitle(std::string_view title) override;
     void showNotice(std::string_view text) override;
+    void refreshFolder() override;
 
   private:
     void takeInput();

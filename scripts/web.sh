@@ -35,8 +35,8 @@ cp "$root/web/index.html" "$root/web/scroller.html" "$root/web/page.css" "$root/
 cd "$root"
 export NODE_PATH=/usr/share/nodejs
 echo "== building the web editor"
-em++ "${emcc_flags[@]}" "${sources[@]}" -o "$out/vldedit.js" -lidbfs.js \
-  -sEXPORTED_FUNCTIONS=_main,_vldCurrentFileName,_vldFramebuffer,_vldDac,_vldTypedCode --preload-file "$out/data@/data"
+em++ "${emcc_flags[@]}" "${sources[@]}" -o "$out/vldedit.js" -lidbfs.js --pre-js web/folder.js \
+  -sEXPORTED_FUNCTIONS=_main,_vldCurrentFileName,_vldFramebuffer,_vldDac,_vldTypedCode,_vldUnsaved,_vldCurrentSet,_vldCurrentSetSize --preload-file "$out/data@/data"
 echo "== building the web scroller"
 mapfile -t scroller < <(find scroller -name '*.cpp' ! -name '*_test.cpp' ! -name 'main.cpp' | sort)
 em++ "${emcc_flags[@]}" "${scroller[@]}" "${platform_sources[@]}" web/scroller_main.cpp \

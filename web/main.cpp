@@ -6,16 +6,18 @@
 #include <cstdlib>
 
 #include "editor/core/editor.h"
+#include "editor/files/reel_data_file.h"
 #include "editor/shell/start_sequence.h"
 #include "platform/web_machine.h"
 
 namespace {
 
 vld::Editor* running = nullptr;
+bool ended = false;
 
-// Mounts the persistent folder, fills it with the samples at the first start and makes it
-// current (web/pre.js).
-EM_ASYNC_JS(void, vldMountFiles, (), { await Module.vld.mountFiles(); });
+// Makes the folder kept in the browser current, with the samples at the first start
+// (web/folder.js).
+EM_ASYNC_JS(void, vldMountFiles, (), { await Module.vldFolder.mount(); });
 EM_JS(void, vldEnded, (int code), { Module.vld.ended(code); });
 
 }  // namespace
@@ -23,6 +25,21 @@ EM_JS(void, vldEnded, (int code), { Module.vld.ended(code); });
 // The reel file the editor has loaded or saved last, for the page's Download button.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vldCurrentFileName() {
     return running ? running->state.fileName.str().c_str() : "<none>";
+}
+
+// True while the set on screen has changes no file holds: the page asks before it is closed.
+extern "C" EMSCRIPTEN_KEEPALIVE int vldUnsaved() {
+    return running && !ended && !running->state.saved;
+}
+
+// The set as it is on screen in the reel file's bytes, for the page's Download button.
+std::vector<uint8_t> currentSet;
+extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* vldCurrentSet() {
+    currentSet = running ? vld::encodeReelDataFile(running->icons) : std::vector<uint8_t>{};
+    return currentSet.data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE size_t vldCurrentSetSize() {
+    return currentSet.size();
 }
 
 // The framebuffer and the DAC as the machine holds them, for the browser test to compare the
@@ -41,6 +58,7 @@ int main() {
     static vld::Editor ed(machine);
     running = &ed;
     int code = vld::runEditor(ed);
+    ended = true;
     vldEnded(code);
     return code;
 }

@@ -75,43 +75,30 @@ Module.vld = {
     document.body.dataset.ended = String(code);
   },
 
-  // The editor's current folder: IndexedDB behind /work, the samples in it at the first start.
-  async mountFiles() {
-    FS.mkdir('/work');
-    FS.mount(IDBFS, {}, '/work');
-    await new Promise((resolve) => FS.syncfs(true, resolve));
-    if (FS.readdir('/work').length <= 2) {
-      for (const name of FS.readdir('/data/samples')) {
-        if (name === '.' || name === '..') continue;
-        FS.writeFile('/work/' + name, FS.readFile('/data/samples/' + name));
-      }
-    }
-    FS.chdir('/work');
-    // A save ends with a rename over the file: keep the folder in IndexedDB after every one.
-    const rename = FS.rename;
-    FS.rename = (from, to) => { rename(from, to); this.sync(); };
-    this.sync();
-  },
-  sync() {
-    FS.syncfs(false, () => { document.body.dataset.synced = String(Date.now()); });
-  },
   // The page bar's "Open from disk...": the chosen file goes into the editor's folder.
   async addFile(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    FS.writeFile('/work/' + file.name, bytes);
-    this.sync();
+    FS.writeFile('/work/' + file.name, new Uint8Array(await file.arrayBuffer()));
   },
+  // The set as it is on screen, named after the current file; without a name yet it is
+  // "untitled.rdf".
   download() {
     const name = UTF8ToString(Module._vldCurrentFileName());
-    const file = FS.readdir('/work').find((f) => f.toLowerCase() === (name + '.rdf').toLowerCase());
-    if (!file) { this.notice('Nothing to download: save the set first.'); return; }
-    const blob = new Blob([FS.readFile('/work/' + file)], { type: 'application/octet-stream' });
+    const at = Module._vldCurrentSet();
+    const bytes = HEAPU8.slice(at, at + Module._vldCurrentSetSize());
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = file;
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = (name === '<none>' ? 'untitled' : name) + '.rdf';
     link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   },
 };
+
+// Closing or reloading the tab with changes no file holds asks first.
+window.addEventListener('beforeunload', (event) => {
+  if (!Module._vldUnsaved || !Module._vldUnsaved()) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
 
 // Input from the canvas, in screen pixels of the 640 x 480 picture.
 (function attachInput() {

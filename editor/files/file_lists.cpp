@@ -40,6 +40,7 @@ void listFiles(Editor& ed, const Rect& button, const char* title, std::string_vi
                std::string_view extension) {
     pressButton(ed, button);
     showMessage(ed, false, 13, title);
+    ed.machine.refreshFolder();
     int onPage = 0;
     int16_t total = 0;
     for (const std::string& name : matchingFiles(prefix, extension)) {

@@ -68,6 +68,8 @@ std::string promptFileName(Editor& ed, int firstX) {
     eraseToPanelEnd(ed, cellX(name.size()));
     for (int step = 0; step < 8; ++step) scrollMessagePanel(ed);
     showPointer(ed);
+    // Every command looks for the name in the folder next: see it as it is now.
+    ed.machine.refreshFolder();
     return name;
 }
 
