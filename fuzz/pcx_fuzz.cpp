@@ -1,13 +1,10 @@
-// The PCX import as a user's file goes through it: header, size check, then the decoder
-// drawing into the preview of a real editor screen.
+// The PCX decoder on bytes alone: header, size check and the run-length coded rows.
 #include "editor/files/pcx_import.h"
-#include "editor/screen/mouse_pointer.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vld::ByteFile file;
     if (!file.openMemory(vld::fuzz::input(data, size))) return 0;
-    vld::Editor& ed = vld::fuzz::editor().ed;
-    if (!vld::decodePcxFile(ed, file)) vld::showPointer(ed);
+    vld::readPcxFile(file);
     return 0;
 }

@@ -11,7 +11,6 @@
 #include <set>
 #include <span>
 
-#include "editor/core/editor.h"
 #include "editor/document/reel_model.h"
 #include "editor/files/pcx_import.h"
 #include "editor/files/reel_data_file.h"
@@ -23,7 +22,6 @@
 #include "platform/byte_file.h"
 #include "platform/cp437.h"
 #include "platform/data_files.h"
-#include "platform/scripted_machine.h"
 #include "reeltool/palette_files.h"
 #include "reeltool/png_icons.h"
 #include "reeltool/spin_gif.h"
@@ -371,31 +369,22 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-// The PCX picture as the editor imports it: decoded into the preview of an editor that runs on
-// no screen, then read back.
+// The PCX picture as the editor imports it.
 PixelGrid pcxIcon(const fs::path& path) {
-    ScriptedMachine machine;
-    Editor ed(machine);
-    ed.gfx.openGraphics(DriverFile{});
     std::vector<uint8_t> bytes = readInputFile(path);
     ByteFile file;
     if (!file.openMemory(bytes)) throw Failure{path.string() + ": cannot be read"};
+    PcxIcon picture;
     try {
-        if (std::optional<std::string_view> refused = decodePcxFile(ed, file)) {
-            throw Failure{path.string() + (*refused == "Bad file !"
-                                               ? ": not a PCX picture of one plane of 8 bits"
-                                               : ": not 64 x 64 pixels")};
-        }
+        picture = readPcxFile(file);
     } catch (const IoError& error) {
         throw Failure{path.string() + ": " + error.what()};
     }
-    PixelGrid icon;
-    const Rect& preview = layout::kPreview;
-    for (int y = 1; y <= kIconSize; ++y) {
-        for (int x = 1; x <= kIconSize; ++x)
-            icon.at(x, y) = ed.gfx.readPixel(preview.x1 + x - 1, preview.y1 + y - 1);
-    }
-    return icon;
+    if (picture.refused == PcxRefusal::NotOnePlaneOf8Bits)
+        throw Failure{path.string() + ": not a PCX picture of one plane of 8 bits"};
+    if (picture.refused == PcxRefusal::Not64By64)
+        throw Failure{path.string() + ": not 64 x 64 pixels"};
+    return picture.pixels;
 }
 
 int convert(const Options& options) {

@@ -9,6 +9,7 @@
 
 #include "editor/core/layout.h"
 #include "editor/document/board.h"
+#include "editor/files/pcx_import.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/files/text_reader.h"
 #include "tests/test_support.h"
@@ -454,6 +455,32 @@ std::vector<uint8_t> runRows() {
     for (int row = 0; row < 64; ++row)
         codes.insert(codes.end(), {255, values[row % 5], 193, values[row % 5]});
     return codes;
+}
+
+// The decoder alone, as vldreel uses it: which refusal, or the grid.
+TEST(PcxDecoderTest, RefusalsAndTheDecodedGrid) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::optional<PcxRefusal> refused;
+    };
+    std::vector<uint8_t> threePlanes = pcxFile(0, 0, 63, 63, runRows());
+    threePlanes[65] = 3;
+    for (const Case& c : {Case{"short", {10, 5, 1}, PcxRefusal::NotOnePlaneOf8Bits},
+                          Case{"three planes", threePlanes, PcxRefusal::NotOnePlaneOf8Bits},
+                          Case{"64 x 65", pcxFile(0, 0, 63, 64, runRows()), PcxRefusal::Not64By64},
+                          Case{"64 x 64", pcxFile(10, 20, 73, 83, runRows()), std::nullopt}}) {
+        ByteFile file;
+        ASSERT_TRUE(file.openMemory(c.bytes));
+        PcxIcon picture = readPcxFile(file);
+        EXPECT_EQ(picture.refused, c.refused) << c.name;
+        if (c.refused) continue;
+        EXPECT_EQ(picture.pixels.at(1, 1), 200) << c.name;
+        EXPECT_EQ(picture.pixels.at(64, 3), kBackgroundColour) << c.name << ": 224 and up";
+        EXPECT_EQ(picture.pixels.at(32, 5), 7) << c.name;
+    }
+    EXPECT_EQ(refusalMessage(PcxRefusal::NotOnePlaneOf8Bits), "Bad file !");
+    EXPECT_EQ(refusalMessage(PcxRefusal::Not64By64), "Size<>64x64.");
 }
 
 class PcxTest : public FilesTest {

@@ -40,14 +40,22 @@ bool windowIs64By64(const std::array<uint8_t, kHeaderSize>& header) {
 
 }  // namespace
 
-void decodePcxIcon(Editor& ed, ByteFile& file) {
-    markModified(ed);
-    // When the file ends early the picture comes in as background from there on.
+std::string_view refusalMessage(PcxRefusal refusal) {
+    return refusal == PcxRefusal::Not64By64 ? "Size<>64x64." : "Bad file !";
+}
+
+PcxIcon readPcxFile(ByteFile& file) {
+    std::array<uint8_t, kHeaderSize> header{};
+    if (file.read(header) != kHeaderSize || !isOnePlaneOf8Bits(header))
+        return {PcxRefusal::NotOnePlaneOf8Bits, {}};
+    if (!windowIs64By64(header)) return {PcxRefusal::Not64By64, {}};
+    PcxIcon picture;
+    // When the data ends early the picture is background from there on.
+    picture.pixels.fill(kBackgroundColour);
     BlockReader codes(file);
-    const Rect& preview = layout::kPreview;
-    for (int row = 0; row < kIconSize; ++row) {
-        int column = 0;
-        while (column < kIconSize) {
+    for (int row = 1; row <= kIconSize; ++row) {
+        int column = 1;
+        while (column <= kIconSize) {
             std::optional<uint8_t> code = codes.next();
             std::optional<uint8_t> value = code;
             int count = 1;
@@ -55,33 +63,14 @@ void decodePcxIcon(Editor& ed, ByteFile& file) {
                 count = *code & 63;
                 value = codes.next();
             }
-            if (!value) {
-                ed.gfx.setSolidFill(kBackgroundColour);
-                ed.gfx.fillBar(preview.x1 + column, preview.y1 + row, preview.x2, preview.y1 + row);
-                ed.gfx.fillBar(preview.x1, preview.y1 + row + 1, preview.x2, preview.y2);
-                return;
-            }
-            // A run never continues into the next row; one of length 0 draws nothing.
-            int end = std::min(column + count, kIconSize);
-            if (end > column) {
-                ed.gfx.setDrawColour(colourOf(*value));
-                ed.gfx.plotLine(preview.x1 + column, preview.y1 + row, preview.x1 + end - 1,
-                                preview.y1 + row);
-            }
+            if (!value) return picture;
+            // A run never continues into the next row; one of length 0 sets nothing.
+            int end = std::min(column + count, kIconSize + 1);
+            for (int x = column; x < end; ++x) picture.pixels.at(x, row) = colourOf(*value);
             column += count;
         }
     }
-}
-
-std::optional<std::string_view> decodePcxFile(Editor& ed, ByteFile& file) {
-    std::array<uint8_t, kHeaderSize> header{};
-    // Shorter than its header, or not one plane of 8 bits.
-    if (file.read(header) != kHeaderSize || !isOnePlaneOf8Bits(header)) return "Bad file !";
-    if (!windowIs64By64(header)) return "Size<>64x64.";
-    showMessage(ed, false, 11, "Importing...");
-    hidePointer(ed);
-    decodePcxIcon(ed, file);
-    return std::nullopt;
+    return picture;
 }
 
 void importPcxFile(Editor& ed) {
@@ -95,23 +84,26 @@ void importPcxFile(Editor& ed) {
         showMessage(ed, false, 12, "Open error !");
         return;
     }
+    PcxIcon picture;
     try {
-        if (std::optional<std::string_view> refused = decodePcxFile(ed, file)) {
-            showMessage(ed, false, 12, *refused);
-            return;
-        }
+        picture = readPcxFile(file);
     } catch (const IoError&) {
-        // A failing read leaves the icon as it was: the preview shows it again.
-        const PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
-        for (int y = 1; y <= kIconSize; ++y) {
-            for (int x = 1; x <= kIconSize; ++x)
-                ed.gfx.plotPixel(previewX(x), previewY(y), icon.at(x, y));
-        }
-        showPointer(ed);
+        // A failing read leaves the icon as it was.
         showMessage(ed, false, 12, "Open error !");
         return;
     }
     file.close();
+    if (picture.refused) {
+        showMessage(ed, false, 12, refusalMessage(*picture.refused));
+        return;
+    }
+    showMessage(ed, false, 11, "Importing...");
+    hidePointer(ed);
+    markModified(ed);
+    for (int y = 1; y <= kIconSize; ++y) {
+        for (int x = 1; x <= kIconSize; ++x)
+            ed.gfx.plotPixel(previewX(x), previewY(y), picture.pixels.at(x, y));
+    }
     PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
     for (int y = 1; y <= kIconSize; ++y) {
         for (int x = 1; x <= kIconSize; ++x) {

@@ -3,21 +3,35 @@
 #include <optional>
 #include <string_view>
 
+#include "editor/core/icon_set.h"
 #include "platform/byte_file.h"
 
 namespace vld {
 
 struct Editor;
 
-// Replaces the current icon with a 64 x 64 PCX picture (pcxDirectory + NAME.pcx): decoded into
-// the preview, then read back onto the board and into the icon. Values of 224 and up become
-// background; the file's own palette is not used. No undo snapshot is taken.
-void importPcxFile(Editor& ed);
+// Why a PCX picture is not taken as an icon.
+enum class PcxRefusal {
+    NotOnePlaneOf8Bits,  // too short for its header, or other planes or depths
+    Not64By64,
+};
+
+// What the editor says of a refused picture: "Bad file !" or "Size<>64x64.".
+std::string_view refusalMessage(PcxRefusal refusal);
+
+struct PcxIcon {
+    std::optional<PcxRefusal> refused;  // nothing when the picture was decoded
+    PixelGrid pixels;                   // the decoded icon, when it was
+};
+
 // Reads the header of the open file and, for a 64 x 64 picture of one plane of 8 bits, decodes
-// its rows into the preview with the pointer hidden. Otherwise the message that refuses it:
-// "Bad file !" (too short, other planes or depths) or "Size<>64x64.".
-std::optional<std::string_view> decodePcxFile(Editor& ed, ByteFile& file);
-// Decodes the run-length coded rows of the open file into the preview.
-void decodePcxIcon(Editor& ed, ByteFile& file);
+// its run-length coded rows. Values of 224 and up become background, and so does everything
+// after the data ends early; the file's own palette is not used. Throws IoError when a read
+// fails, so that nothing is changed by half a file.
+PcxIcon readPcxFile(ByteFile& file);
+
+// Replaces the current icon with a 64 x 64 PCX picture (pcxDirectory + NAME.pcx): drawn into
+// the preview, then read back onto the board and into the icon. No undo snapshot is taken.
+void importPcxFile(Editor& ed);
 
 }  // namespace vld
