@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kNamesPerPage = 8;
-
 // The directory and the start of the names a literal prefix stands for.
 std::pair<fs::path, std::string> splitPrefix(std::string_view prefix) {
     size_t slash = prefix.find_last_of('/');
@@ -46,17 +44,9 @@ void listFiles(Editor& ed, const Rect& button, const char* title, std::string_vi
     for (const std::string& name : matchingFiles(prefix, extension)) {
         showMessage(ed, false, 11, name.substr(0, kPanelWidthChars));
         ++total;
-        if (++onPage < kNamesPerPage) continue;
-        showMessage(ed, true, 7, "LB=More RB=Esc");
+        if (++onPage < kLinesPerPage) continue;
         onPage = 0;
-        waitForRelease(ed);
-        waitForPress(ed);
-        showMessage(ed, true, 0, std::string(14, '\xDB'));
-        if (ed.mouse.buttons == kRightButton) {
-            showMessage(ed, false, 12, "<Break>.");
-            return;
-        }
-        waitForRelease(ed);
+        if (!pauseForMore(ed)) return;
     }
     showMessage(ed, false, 14, " " + std::to_string(total) + " file(s)");
     showMessage(ed, false, 8, "Ok.");

@@ -1,5 +1,7 @@
 #include "editor/screen/input_waits.h"
 
+#include <string>
+
 #include "editor/core/editor.h"
 #include "editor/screen/message_panel.h"
 #include "platform/key_codes.h"
@@ -68,6 +70,19 @@ uint8_t lastWaitingKey(Editor& ed) {
     uint8_t key = ed.machine.readKey();
     while (ed.machine.keyWaiting()) key = ed.machine.readKey();
     return key;
+}
+
+bool pauseForMore(Editor& ed) {
+    showMessage(ed, true, 7, "LB=More RB=Esc");
+    waitForRelease(ed);
+    waitForPress(ed);
+    showMessage(ed, true, 0, std::string(14, '\xDB'));
+    if (ed.mouse.buttons == kRightButton) {
+        showMessage(ed, false, 12, "<Break>.");
+        return false;
+    }
+    waitForRelease(ed);
+    return true;
 }
 
 void waitForRelease(Editor& ed) {

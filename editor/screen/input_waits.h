@@ -23,6 +23,13 @@ void discardWaitingKeys(Editor& ed);
 // The last of the keys waiting now, read after the others; waits for one when none is.
 uint8_t lastWaitingKey(Editor& ed);
 
+// A long list's pause after a page of lines: "LB=More RB=Esc" in place until a button is
+// pressed. True with the left button (or both) to go on; the right button alone says
+// "<Break>." and gives false.
+bool pauseForMore(Editor& ed);
+// Lines shown between two pauses.
+inline constexpr int kLinesPerPage = 8;
+
 // Polls the mouse until no button is down, or until one is.
 void waitForRelease(Editor& ed);
 void waitForPress(Editor& ed);

@@ -135,6 +135,31 @@ TEST_F(MainLoopTest, KeysTypedOnTheEditorScreenLeaveLastKeyAndTheButtonsWaitAlon
     }
 }
 
+TEST_F(MainLoopTest, TheShortcutListGoesAPageAtATime) {
+    struct Case {
+        uint8_t buttons;                     // at the pause
+        std::vector<std::string> lastLines;  // newest last
+    };
+    for (const Case& c : {Case{kLeftButton,
+                               {"Right button:", " right colour", "F2      Reels",
+                                "Sh+F2   On icon", "F1      Help"}},
+                          Case{kRightButton,
+                               {"Ctrl+E  PNGs", "1..7    Tools", "PgUp    Icon <", "PgDn    Icon >",
+                                "<Break>."}}}) {
+        test::EditorScreenFixture fresh;
+        fresh.machine.type(std::string("\0;", 2)).idle();
+        fresh.machine.moveTo(300, 300).press(c.buttons).idle().release().idle();
+        fresh.runMainLoop();
+        for (size_t line = 0; line < c.lastLines.size(); ++line) {
+            EXPECT_EQ(test::panelLine(fresh.ed, static_cast<int>(c.lastLines.size() - line)).text,
+                      c.lastLines[line])
+                << "buttons " << int{c.buttons};
+        }
+        if (c.buttons == kRightButton)
+            EXPECT_EQ(test::panelLine(fresh.ed, 10).text, "Shortcuts:") << "a page fits the panel";
+    }
+}
+
 TEST_F(MainLoopTest, ClosingTheWindowAsksTheQuitQuestion) {
     ed.state.saved = false;
     machine.quitRequest = true;
@@ -226,8 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                      [](test::ScreenTest&, Editor& ed) { EXPECT_EQ(ed.state.currentIcon, 2); }},
         ShortcutCase{"F1", std::string("\0;", 2),
                      [](test::ScreenTest&, Editor& ed) {
-                         EXPECT_EQ(test::panelLine(ed, 1).text, "F1      Help");
+                         EXPECT_EQ(test::panelLine(ed, 1).text, "PgDn    Icon >");
                          EXPECT_EQ(test::panelLine(ed, 1).colour, 11);
+                         EXPECT_EQ(test::panelLine(ed, 0).text, "LB=More RB=Esc");
                      }},
         ShortcutCase{"OtherKeysDoNothing", "x8\x01" + std::string("\0D", 2),  // F10
                      [](test::ScreenTest&, Editor& ed) {

@@ -6,6 +6,7 @@
 #include "editor/core/layout.h"
 #include "editor/document/reel_preview.h"
 #include "editor/files/reel_export.h"
+#include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/command_table.h"
 #include "platform/key_codes.h"
@@ -48,9 +49,13 @@ constexpr std::array kHelpLines = {
 
 }  // namespace
 
+// A page at a time, as the file lists go: the panel holds fewer lines than the list.
 void showHelpPanel(Editor& ed) {
     showMessage(ed, false, 13, "Shortcuts:");
-    for (const char* line : kHelpLines) showMessage(ed, false, 11, line);
+    for (size_t shown = 0; shown < kHelpLines.size(); ++shown) {
+        if (shown > 0 && shown % kLinesPerPage == 0 && !pauseForMore(ed)) return;
+        showMessage(ed, false, 11, kHelpLines[shown]);
+    }
 }
 
 void runShortcutKeys(Editor& ed) {
