@@ -193,12 +193,13 @@ void EmulatedVga::drawVisibleFrame(Frame& frame) const {
             counter = static_cast<uint16_t>((row - splitRow) * lineStep);
             if (attribute_[0x10] & 0x20) pan = 0;
         }
+        // Four pixels in a row share one address, one from each plane.
         uint8_t* out = &frame[static_cast<size_t>(row * kFrameWidth)];
-        for (unsigned x = 0; x < kFrameWidth; ++x) {
-            unsigned shifted = x + pan;
+        for (unsigned shifted = pan, end = pan + kFrameWidth; shifted < end;) {
             auto address =
                 static_cast<uint16_t>(static_cast<uint16_t>(counter + (shifted >> 2)) << shift);
-            out[x] = planes_[shifted & 3][address];
+            for (unsigned plane = shifted & 3; plane < 4 && shifted < end; ++plane, ++shifted)
+                *out++ = planes_[plane][address];
         }
     }
 }
@@ -227,8 +228,8 @@ void EmulatedVga::showFrame() {
         const uint8_t* before = &was[static_cast<size_t>(row * kFrameWidth)];
         int left = 0, right = kFrameWidth - 1;
         if (!everything) {
-            while (left < kFrameWidth && source[left] == before[left]) ++left;
-            if (left == kFrameWidth) continue;
+            if (std::memcmp(source, before, kFrameWidth) == 0) continue;
+            while (source[left] == before[left]) ++left;
             while (source[right] == before[right]) --right;
         }
         int top = firstScreenRow(row), bottom = firstScreenRow(row + 1) - 1;
