@@ -16,6 +16,7 @@
 #include "platform/sdl_keys.h"
 #include "platform/sdl_speaker.h"
 #include "platform/sdl_window_size.h"
+#include "platform/window_scale.h"
 #include "platform/x11_lost_display.h"
 
 namespace vld {
@@ -152,12 +153,22 @@ bool SdlMachine::openDisplay() {
     if (!initVideo()) return false;
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
-    int scale =
-        std::max(1, std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight));
+    // The frame the window manager adds is known only once the window is up: the window opens
+    // at the largest scale that fits the work area and steps down if its frame does not fit.
+    int scale = largestFittingScale(kScreenWidth, kScreenHeight, usable.w, usable.h, {});
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
+    FrameBorders frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) ==
+        0) {
+        int fitting = largestFittingScale(kScreenWidth, kScreenHeight, usable.w, usable.h, frame);
+        if (fitting < scale) {
+            SDL_SetWindowSize(window_, kScreenWidth * fitting, kScreenHeight * fitting);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     aWindowIsOpen.store(true);
     sayLastWordsWhenXGoes([this] {
