@@ -22,6 +22,7 @@
 #include "platform/byte_file.h"
 #include "platform/cp437.h"
 #include "platform/data_files.h"
+#include "reeltool/json_text.h"
 #include "reeltool/palette_files.h"
 #include "reeltool/png_icons.h"
 #include "reeltool/spin_gif.h"
@@ -35,7 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: vldreel info REEL.rdf\n"
+    "usage: vldreel info REEL.rdf [--json]\n"
     "       vldreel export REEL.rdf DIR [--scale N] [--transparent] [--force]\n"
     "       vldreel import REEL.rdf PNG... [--force]\n"
     "       vldreel import REEL.rdf --icon N PNG\n"
@@ -56,11 +57,12 @@ struct Options {
     int fps = kFastestGifFrames;
     bool loop = false;
     bool transparent = false;
+    bool json = false;
 };
 
 // The options each command takes; any other is a usage error.
 const std::map<std::string, std::set<std::string>, std::less<>> kCommandOptions = {
-    {"info", {}},
+    {"info", {"--json"}},
     {"palette", {"--force"}},
     {"export", {"--scale", "--transparent", "--force"}},
     {"import", {"--icon", "--force"}},
@@ -130,6 +132,7 @@ Options parse(const std::vector<std::string>& arguments) {
         if (argument == "--force") options.force = true;
         if (argument == "--loop") options.loop = true;
         if (argument == "--transparent") options.transparent = true;
+        if (argument == "--json") options.json = true;
         if (argument == "--stops") options.stops = stopsFrom(value());
         if (argument == "--seed") options.seed = seedFrom(value());
         if (argument == "--fps") options.fps = wholeNumber(value(), 1, kFastestGifFrames, argument);
@@ -206,10 +209,41 @@ std::string lowerExtension(const fs::path& path) {
 
 // --- the commands --------------------------------------------------------------------------
 
+// The colours used by each icon, and its description as it reads in UTF-8.
+struct IconSummary {
+    size_t colours = 0;
+    std::string description;
+};
+
+IconSummary summaryOf(const IconSet& icons, int icon) {
+    const auto& pixels = icons.icon(icon).bytes();
+    return {std::set<uint8_t>(pixels.begin(), pixels.end()).size(),
+            cp437ToUtf8(withoutPadding(icons.descriptionTexts[icon - 1].str()))};
+}
+
+void infoAsJson(const fs::path& path, const ReelReading& reading, std::ostream& out) {
+    std::string problem = reading.headerOk ? unsoundness(reading) : "not a reel data file";
+    out << "{\"file\": " << jsonString(path.string())
+        << ", \"sound\": " << (problem.empty() ? "true" : "false")
+        << ", \"problem\": " << (problem.empty() ? "null" : jsonString(problem))
+        << ", \"bytes\": " << reading.size << ", \"icons\": [";
+    for (int icon = 1; reading.headerOk && icon <= kIconCount; ++icon) {
+        IconSummary summary = summaryOf(reading.icons, icon);
+        out << (icon > 1 ? ", " : "") << "{\"icon\": " << icon
+            << ", \"colours\": " << summary.colours
+            << ", \"description\": " << jsonString(summary.description) << "}";
+    }
+    out << "]}\n";
+}
+
 int info(const Options& options, std::ostream& out) {
     if (options.files.size() != 1) throw UsageError{"info takes one reel data file"};
     const fs::path path = options.files[0];
     ReelReading reading = readReel(path);
+    if (options.json) {
+        infoAsJson(path, reading, out);
+        return reading.headerOk && unsoundness(reading).empty() ? 0 : 1;
+    }
     if (!reading.headerOk) {
         out << path.string() << ": not a reel data file (its header is missing)\n";
         return 1;
@@ -218,12 +252,9 @@ int info(const Options& options, std::ostream& out) {
     out << path.string() << ": " << reading.size << " bytes, "
         << (sizeOk ? "as a reel data file has" : "a reel data file has 41470") << "\n";
     for (int icon = 1; icon <= kIconCount; ++icon) {
-        const auto& pixels = reading.icons.icon(icon).bytes();
-        std::set<uint8_t> colours(pixels.begin(), pixels.end());
-        std::string description = withoutPadding(reading.icons.descriptionTexts[icon - 1].str());
-        out << (icon < 10 ? " " : "") << icon << "  " << colours.size()
-            << (colours.size() == 1 ? " colour   " : " colours  ") << cp437ToUtf8(description)
-            << "\n";
+        IconSummary summary = summaryOf(reading.icons, icon);
+        out << (icon < 10 ? " " : "") << icon << "  " << summary.colours
+            << (summary.colours == 1 ? " colour   " : " colours  ") << summary.description << "\n";
     }
     out << "closing mark: " << (reading.trailerOk ? "right" : "missing or wrong") << "\n";
     return unsoundness(reading).empty() ? 0 : 1;

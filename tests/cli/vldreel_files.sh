@@ -171,6 +171,19 @@ cp fruits.rdf solid.rdf
 [ -z "$("$vldreel" import solid.rdf --icon 1 colour40.png)" ] ||
   fail "a colour of the palette file is not matched exactly"
 
+# For scripts: info as JSON, sound or not and why, each icon's colours and description
+check_json() {  # check_json FILE STATUS PYTHON-EXPRESSION-ON-info
+  "$vldreel" info "$1" --json >info.json
+  [ $? = "$2" ] || fail "info $1 --json: exit status"
+  python3 -c "import json, sys; info = json.load(open('info.json')); sys.exit(0 if ($3) else 1)" ||
+    fail "info $1 --json: $(cat info.json)"
+}
+check_json fruits.rdf 0 'info["sound"] and info["problem"] is None and len(info["icons"]) == 10 and info["icons"][3] == {"icon": 4, "colours": 5, "description": "BAR"}'
+check_json bad.rdf 1 'not info["sound"] and info["problem"] == "1000 bytes, a reel data file has 41470"'
+check_json drawn.rdf 0 'info["icons"][0]["description"].startswith("\u2591\u2592\u2588\u03b1\u03c0")'
+check_json fruits.zvk 1 'info["problem"] == "not a reel data file" and info["icons"] == []'
+rm info.json
+
 # Usage errors
 expect 2 "vldreel: --scale: its value is missing" export fruits.rdf out --scale
 expect 2 "vldreel: info does not take --force" info fruits.rdf --force
