@@ -2,8 +2,9 @@
 // canvas showing exactly the machine's framebuffer through its DAC, typed characters beyond
 // ASCII, the question before closing a tab with unsaved work, Download of the set on screen, a
 // save, two tabs that see each other's saves and remove nothing of them, a reload and a load
-// that brings the same icon back, a damaged reel file opened from disk refused with the
-// editor's own message while the set stays as it was, and the scroller's page.
+// that brings the same icon back, F2's reels spinning and the screen given back after them, a
+// damaged reel file opened from disk refused with the editor's own message while the set stays
+// as it was, and the scroller's page.
 //   node tests/web/browser_test.mjs BUILD_WEB_DIR
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -136,6 +137,32 @@ try {
   check('a fresh page starts with an empty board', (await screenIndex(7 * 40, 7 * 40)) === 24);
   await ed.load('webtest');
   check('the saved icon comes back after a reload', (await board()) === drawn);
+
+  // F2: the reels spin over the board, rest, and a key gives back the screen as it was.
+  const keepScreen = () => page.evaluate(() => { const fb = Module._vldFramebuffer(); window.kept = Module.HEAPU8.slice(fb, fb + 640 * 480); });
+  const screenDiffers = () => page.evaluate(() => { const fb = Module._vldFramebuffer(); let n = 0; for (let i = 0; i < 640 * 480; i++) if (Module.HEAPU8[fb + i] !== window.kept[i]) n++; return n; });
+  const reels = () => page.evaluate(() => { const fb = Module._vldFramebuffer(); const rows = []; for (let y = 29; y <= 428; y += 4) rows.push(Array.from(Module.HEAPU8.subarray(fb + y * 640 + 21, fb + y * 640 + 437)).join(',')); return rows.join(';'); });
+  await keepScreen();
+  await page.keyboard.press('F2');
+  await pause(500);
+  const spinning = await reels();
+  await pause(150);
+  check('F2 spins the reels over the board', (await screenDiffers()) > 10000 && (await reels()) !== spinning);
+  await page.screenshot({ path: join(site, 'web-reels.png') });
+  await pause(4000);
+  const stopped = await reels();
+  await pause(500);
+  check('the reels stop', (await reels()) === stopped);
+  await page.keyboard.press('Space');
+  await pause(500);
+  check('a key ends the reels and gives back the screen', (await screenDiffers()) === 0, `${await screenDiffers()} pixels differ`);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('F2');
+  await page.keyboard.up('Shift');
+  await pause(4500);
+  check('Shift+F2 shows the reels', (await screenDiffers()) > 10000);
+  await ed.click(300, 470);
+  check('a click ends them and gives back the screen', (await screenDiffers()) === 0, `${await screenDiffers()} pixels differ`);
 
   // A damaged reel file from disk: the editor's "Open error!" in red, the set untouched.
   const damaged = join(mkdtempSync(join(tmpdir(), 'vld-')), 'broken.rdf');
