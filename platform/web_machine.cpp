@@ -27,6 +27,9 @@ EM_JS(void, vldPresent, (const uint32_t* pixels, int x, int y, int w, int h),
 EM_JS(int, vldMouseX, (), { return Module.vld.mouse.x; });
 EM_JS(int, vldMouseY, (), { return Module.vld.mouse.y; });
 EM_JS(int, vldMouseButtons, (), { return Module.vld.mouse.buttons; });
+// The oldest change of the buttons not yet taken, -1 when none waits.
+EM_JS(int, vldTakeButtonChange, (),
+      { return Module.vld.mouse.changes.length ? Module.vld.mouse.changes.shift() : -1; });
 EM_JS(int, vldInputCount, (), { return Module.vld.inputs; });
 EM_JS(int, vldTakeKey, (), { return Module.vld.keys.length ? Module.vld.keys.shift() : -1; });
 EM_ASYNC_JS(void, vldWaitForInput, (double timeout_ms),
@@ -137,7 +140,10 @@ void WebMachine::takeInput() {
     inputsSeen_ = inputs;
     mouse_.x = std::clamp(vldMouseX(), limits_.x1, limits_.x2);
     mouse_.y = std::clamp(vldMouseY(), limits_.y1, limits_.y2);
-    mouse_.buttons = static_cast<uint8_t>(vldMouseButtons());
+    // One change of the buttons at a time, as the desktop takes them: the next poll sees the
+    // button down even when its release came with it.
+    int change = vldTakeButtonChange();
+    mouse_.buttons = static_cast<uint8_t>(change >= 0 ? change : vldMouseButtons());
 }
 
 void WebMachine::waitForInput() {

@@ -1,6 +1,8 @@
 // The page's side of the web machine: input, the canvas, sound, the text panel and the files.
 Module.vld = {
-  mouse: { x: 0, y: 0, buttons: 0 },
+  // Every change of the buttons is kept until the program takes it: a click that comes and goes
+  // between two polls is still seen, pressed and then released.
+  mouse: { x: 0, y: 0, buttons: 0, changes: [] },
   keys: [],
   inputs: 0,
   wake: null,
@@ -132,8 +134,8 @@ window.addEventListener('beforeunload', (event) => {
     };
     const bit = (button) => (button === 0 ? 1 : button === 2 ? 2 : 0);
     canvas.addEventListener('mousemove', (e) => { place(e); vld.noteInput(); });
-    canvas.addEventListener('mousedown', (e) => { place(e); vld.mouse.buttons |= bit(e.button); vld.noteInput(); e.preventDefault(); });
-    window.addEventListener('mouseup', (e) => { vld.mouse.buttons &= ~bit(e.button); vld.noteInput(); });
+    canvas.addEventListener('mousedown', (e) => { place(e); vld.mouse.buttons |= bit(e.button); vld.mouse.changes.push(vld.mouse.buttons); vld.noteInput(); e.preventDefault(); });
+    window.addEventListener('mouseup', (e) => { vld.mouse.buttons &= ~bit(e.button); vld.mouse.changes.push(vld.mouse.buttons); vld.noteInput(); });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     window.addEventListener('keydown', (e) => {
       if (e.target && e.target.tagName === 'INPUT') return;
