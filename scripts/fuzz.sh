@@ -29,6 +29,8 @@ seed screen_picture_bytes "$data/vld.001" "$data/vld.002"
 seed exit_screen "$data/QJ.008"
 seed driver_file "$data/VISTERA.002"
 seed png "$data/veldamor.png"
+seed vldreel "$data/samples/fruits.rdf" "$data/samples/fruits.zvk" "$data/samples/horshoe.pcx" \
+  "$data/veldamor.png"
 mkdir -p "$build/corpus/settings"
 printf 'ZVKDIR=reels/\r\nPCXDIR=pics/\nSPRAY=$1F\nMUSIC=Y\nPRINTER=/dev/null\n' >"$build/corpus/settings/vld.ini"
 
@@ -48,7 +50,7 @@ fuzz() {  # fuzz TARGET: runs it, then its line of figures or its finding
   fi
 }
 targets=(reel_file zvk pcx gra gra_bytes screen_picture screen_picture_bytes settings exit_screen
-  driver_file png)
+  driver_file png vldreel)
 echo "== fuzzing ${#targets[@]} targets for $seconds s each, $jobs at a time"
 export -f fuzz
 export build seconds
