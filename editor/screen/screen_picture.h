@@ -40,8 +40,8 @@ void drawScreenPicture(Editor& ed);
 // The DAC values of a picture's 768 palette bytes (8-bit values, shifted to 6 bits).
 DacTable pictureDac(std::span<const uint8_t, 768> palette8);
 
-// Whether a whole picture file can be right: a header, pixel codes that fill exactly 480 rows
-// of 640 and end where the marker and the palette begin.
+// Whether a picture file draws whole: a header, pixel codes that fill 480 rows of 640 before
+// the marker, and the marker and palette at the end.
 bool screenPictureIsSound(std::span<const uint8_t> file);
 
 // The encoder for the same format: the header, the 640 x 480 screen and a palette of 8-bit

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/test_support.h"
 
 namespace vld {
@@ -62,6 +64,34 @@ TEST_F(ScreenPictureTest, RunPastTheRowEndIsCutAndCode192PaintsNothing) {
     EXPECT_EQ(ed.gfx.readPixel(0, 1), 3);
     EXPECT_EQ(ed.gfx.readPixel(639, 479), 3);
     for (int x = 0; x < 640; ++x) ASSERT_NE(ed.gfx.readPixel(x, 0), 99);
+}
+
+TEST(ScreenPictureSoundTest, RefusedOnlyWhenTheRowsRunIntoTheMarkerOrThePaletteIsMissing) {
+    std::vector<uint8_t> rows;
+    for (int row = 0; row < 480; ++row) {
+        std::vector<uint8_t> one = plainRow(static_cast<uint8_t>(row % 192));
+        rows.insert(rows.end(), one.begin(), one.end());
+    }
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>& codes)> change;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"exact", [](auto&) {}, true},
+        {"a spare byte", [](auto& codes) { codes.push_back(5); }, true},
+        {"spare codes", [](auto& codes) { codes.insert(codes.end(), 300, 192 | 7); }, true},
+        {"the last colour byte missing", [](auto& codes) { codes.pop_back(); }, false},
+        {"479 rows", [](auto& codes) { codes.resize(codes.size() - plainRow(0).size()); }, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> codes = rows;
+        c.change(codes);
+        EXPECT_EQ(screenPictureIsSound(pictureFile(codes)), c.sound) << c.name;
+    }
+    std::vector<uint8_t> noPalette = pictureFile(rows);
+    noPalette.resize(noPalette.size() - 768);
+    EXPECT_FALSE(screenPictureIsSound(noPalette)) << "the palette missing";
 }
 
 TEST_F(ScreenPictureTest, PaletteLoadedFirstDoesNotDisturbTheDecoding) {

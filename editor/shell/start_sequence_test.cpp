@@ -322,7 +322,7 @@ TEST_F(StartSequenceTest, ToldToEndWithNothingUnsavedWritesNothing) {
 }
 
 TEST_F(StartSequenceTest, AnExitScreenCutShortShowsCharacter26InAttribute26) {
-    // Refused at start, a file cut short later still fills the screen with 26s.
+    // The cells past the end of a file cut short show character 26 in attribute 26.
     std::vector<uint8_t> shortScreen(30, 0);
     shortScreen[26] = 'A';
     shortScreen[27] = 0x1E;

@@ -9,7 +9,6 @@
 #include "editor/core/editor.h"
 #include "editor/screen/driver_file.h"
 #include "editor/screen/screen_picture.h"
-#include "editor/shell/exit_screen.h"
 #include "editor/shell/program_end.h"
 #include "platform/byte_file.h"
 #include "platform/data_files.h"
@@ -40,7 +39,8 @@ std::optional<std::vector<uint8_t>> readDataFile(const char* name) {
 bool isSound(std::string_view name, const std::vector<uint8_t>& bytes) {
     if (bytes.size() > kLargestDataFile) return false;
     if (name == "VISTERA.002") return decodeDriverFile(bytes).has_value();
-    if (name == "QJ.008") return bytes.size() >= kExitScreenFileSize;
+    // An exit screen cut short is harmless: the cells past its end show character 26.
+    if (name == "QJ.008") return true;
     return screenPictureIsSound(bytes);
 }
 

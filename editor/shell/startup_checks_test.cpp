@@ -73,10 +73,9 @@ TEST_F(StartupChecksTest, ADamagedFileIsRefusedByName) {
     };
     const Case cases[] = {
         {"VLD.001", [](auto& bytes) { bytes.resize(bytes.size() / 2); }},
-        {"VLD.002", [](auto& bytes) { bytes.insert(bytes.begin() + 200, 7); }},
+        {"VLD.002", [](auto& bytes) { bytes.erase(bytes.begin() + 200, bytes.begin() + 1200); }},
         {"VLD.002", [](auto& bytes) { bytes.resize(100); }},
         {"VISTERA.002", [](auto& bytes) { bytes[900] ^= 1; }},
-        {"QJ.008", [](auto& bytes) { bytes.resize(3865); }},
     };
     for (const Case& c : cases) {
         for (const auto& entry : fs::directory_iterator(".")) fs::remove(entry);
@@ -88,6 +87,26 @@ TEST_F(StartupChecksTest, ADamagedFileIsRefusedByName) {
         EXPECT_EQ(ends(checkRequiredFiles), 1) << c.name;
         EXPECT_EQ(console().find(std::string("The file ") + c.name + " is damaged.\a\n"), 0u)
             << console();
+    }
+}
+
+TEST_F(StartupChecksTest, APictureWithASpareByteBeforeItsMarkerIsAccepted) {
+    give({"VLD.001", "VLD.002", "VISTERA.002", "QJ.008"});
+    std::vector<uint8_t> bytes = test::readFile("VLD.002");
+    bytes.insert(bytes.end() - 769, 7);
+    test::writeFile("VLD.002", bytes);
+    EXPECT_EQ(ends(checkRequiredFiles), std::nullopt);
+    EXPECT_TRUE(console().empty());
+}
+
+TEST_F(StartupChecksTest, AnExitScreenCutShortIsAccepted) {
+    give({"VLD.001", "VLD.002", "VISTERA.002", "QJ.008"});
+    for (size_t size : {size_t{3865}, size_t{100}, size_t{26}, size_t{0}}) {
+        std::vector<uint8_t> bytes = test::readFile("QJ.008");
+        bytes.resize(size);
+        test::writeFile("QJ.008", bytes);
+        EXPECT_EQ(ends(checkRequiredFiles), std::nullopt) << size << " bytes";
+        EXPECT_TRUE(console().empty()) << size << " bytes";
     }
 }
 
