@@ -30,7 +30,7 @@ ctest --test-dir "$root/build-clang" --output-on-failure -j "$jobs" -LE e2e
 
 echo "== the editor and the scroller in a browser tab (emscripten, headless Chromium)"
 "$here/web.sh" --build-only
-"$here/web_test.sh" "$root/build-web"
+"$here/web_test.sh" "$root/build-web/site"
 
 echo "== fuzz every decoder briefly"
 "$here/fuzz.sh" "${FUZZ_SECONDS:-15}"

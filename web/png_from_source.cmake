@@ -1,0 +1,33 @@
+# zlib and libpng for the browser build, compiled from Debian's source packages of the versions
+# the desktop links against (scripts/web_sources.sh unpacks them), so that a PNG the browser
+# writes is the very file the desktop writes.
+set(VELDAMOR_WEB_SOURCES "" CACHE PATH "The folder web_sources.sh unpacked zlib and libpng into")
+set(zlib_dir ${VELDAMOR_WEB_SOURCES}/zlib)
+set(png_dir ${VELDAMOR_WEB_SOURCES}/libpng)
+if(NOT EXISTS ${zlib_dir}/zlib.h OR NOT EXISTS ${png_dir}/png.h)
+  message(FATAL_ERROR "No zlib and libpng sources in '${VELDAMOR_WEB_SOURCES}': run "
+                      "scripts/web_sources.sh DIR and pass -DVELDAMOR_WEB_SOURCES=DIR")
+endif()
+enable_language(C)
+
+set(zlib_sources adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil)
+list(TRANSFORM zlib_sources PREPEND ${zlib_dir}/)
+list(TRANSFORM zlib_sources APPEND .c)
+add_library(web_zlib STATIC ${zlib_sources})
+target_include_directories(web_zlib SYSTEM PUBLIC ${zlib_dir})
+
+set(png_sources png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset
+    pngtrans pngwio pngwrite pngwtran pngwutil)
+list(TRANSFORM png_sources PREPEND ${png_dir}/)
+list(TRANSFORM png_sources APPEND .c)
+# The library's default configuration, as its own build makes it.
+configure_file(${png_dir}/scripts/pnglibconf.h.prebuilt ${CMAKE_BINARY_DIR}/libpng/pnglibconf.h
+               COPYONLY)
+add_library(web_png STATIC ${png_sources})
+target_include_directories(web_png SYSTEM PUBLIC ${png_dir} ${CMAKE_BINARY_DIR}/libpng)
+target_link_libraries(web_png PUBLIC web_zlib)
+# Their code is theirs: our warning flags are not for it.
+target_compile_options(web_zlib PRIVATE -w)
+target_compile_options(web_png PRIVATE -w)
+
+target_link_libraries(veldamor_png INTERFACE web_png)

@@ -1,0 +1,51 @@
+# The browser build: each program a page of the site in ${CMAKE_BINARY_DIR}/site, on the web
+# machine, with its data files preloaded. The data files are drawn by a host program, so they
+# come from a desktop build (VELDAMOR_HOST_DATA). A new page is one more veldamor_web_page().
+set(VELDAMOR_HOST_DATA "" CACHE PATH "The data folder of a desktop build")
+if(NOT EXISTS ${VELDAMOR_HOST_DATA}/vld.002)
+  message(FATAL_ERROR "No data files in '${VELDAMOR_HOST_DATA}': build the desktop first and pass "
+                      "-DVELDAMOR_HOST_DATA=BUILD/data")
+endif()
+set(VELDAMOR_SITE ${CMAKE_BINARY_DIR}/site)
+
+add_library(veldamor_web_machine STATIC platform/web_machine.cpp)
+target_link_libraries(veldamor_web_machine PUBLIC veldamor_platform)
+
+# Every wait sleeps in the browser's event loop (Asyncify); the page's side is web/pre.js.
+set(web_link_options -O2 -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString)
+
+# veldamor_web_page(NAME OUTPUT MAIN file LIBRARIES ... PRE_JS ... DATA file@/path ...)
+function(veldamor_web_page name)
+  cmake_parse_arguments(PAGE "" "OUTPUT;MAIN" "LIBRARIES;PRE_JS;DATA;LINK" ${ARGN})
+  add_executable(${name} ${PAGE_MAIN})
+  target_link_libraries(${name} PRIVATE ${PAGE_LIBRARIES} veldamor_web_machine)
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${PAGE_OUTPUT}
+                        RUNTIME_OUTPUT_DIRECTORY ${VELDAMOR_SITE})
+  set(options ${web_link_options} ${PAGE_LINK})
+  set(depends)
+  foreach(script web/pre.js ${PAGE_PRE_JS})
+    list(APPEND options "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/${script}")
+    list(APPEND depends ${CMAKE_SOURCE_DIR}/${script})
+  endforeach()
+  foreach(file ${PAGE_DATA})
+    list(APPEND options "SHELL:--preload-file ${VELDAMOR_HOST_DATA}/${file}@/data/${file}")
+    list(APPEND depends ${VELDAMOR_HOST_DATA}/${file})
+  endforeach()
+  target_link_options(${name} PRIVATE ${options})
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS "${depends}")
+endfunction()
+
+veldamor_web_page(vldedit_web OUTPUT vldedit MAIN web/main.cpp
+  LIBRARIES veldamor_editor
+  PRE_JS web/folder.js
+  LINK -lidbfs.js
+  DATA VISTERA.002 vld.001 vld.002 QJ.008 qj-order.doc vld.ini samples/fruits.rdf
+       samples/fruits.zvk samples/horshoe.pcx)
+veldamor_web_page(scroller_web OUTPUT scroller MAIN web/scroller_main.cpp
+  LIBRARIES veldamor_scroller
+  DATA qmzscrol.gra)
+
+foreach(file index.html scroller.html page.css page.js)
+  configure_file(web/${file} ${VELDAMOR_SITE}/${file} COPYONLY)
+endforeach()
