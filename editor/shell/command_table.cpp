@@ -1,5 +1,8 @@
 #include "editor/shell/command_table.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "editor/core/editor.h"
 #include "editor/document/description_line.h"
 #include "editor/document/document.h"
@@ -19,80 +22,100 @@
 #include "editor/screen/message_panel.h"
 #include "editor/shell/main_loop.h"
 #include "editor/tools/character_stamp.h"
-#include "editor/tools/flood_fill.h"
-#include "editor/tools/freehand.h"
-#include "editor/tools/select_tool.h"
-#include "editor/tools/shapes.h"
+#include "editor/tools/tool_table.h"
 
 namespace vld {
 
 namespace {
 
+using namespace layout;
+
 constexpr CommandCondition kAny{};
 constexpr CommandCondition kLeft{kLeftButton, ToolCode::Any};
 constexpr CommandCondition kRight{kRightButton, ToolCode::Any};
-constexpr CommandCondition onTool(ToolCode tool) {
-    return {0, tool};
+
+template <size_t Tool>
+void chooseTool(Editor& ed) {
+    selectTool(ed, kTools[Tool].code);
 }
+
+// Each tool's entry for a press on the board while it is current, and for its button.
+template <size_t... Tool>
+constexpr std::array<CommandEntry, sizeof...(Tool)> boardEntries(std::index_sequence<Tool...>) {
+    return {{CommandEntry{kBoard, {0, kTools[Tool].code}, false, kTools[Tool].boardCommand}...}};
+}
+template <size_t... Tool>
+constexpr std::array<CommandEntry, sizeof...(Tool)> toolButtonEntries(
+    std::index_sequence<Tool...>) {
+    return {{CommandEntry{kTools[Tool].button, kAny, true, chooseTool<Tool>}...}};
+}
+constexpr auto kEachTool = std::make_index_sequence<kTools.size()>{};
+
+template <size_t... Count>
+constexpr std::array<CommandEntry, (Count + ...)> joined(
+    const std::array<CommandEntry, Count>&... parts) {
+    std::array<CommandEntry, (Count + ...)> all{};
+    auto at = all.begin();
+    ((at = std::copy(parts.begin(), parts.end(), at)), ...);
+    return all;
+}
+
+constexpr std::array kAnswerEntries = {
+    CommandEntry{kYesButton, kAny, true, nullptr},
+    CommandEntry{kNoButton, kAny, true, nullptr},
+};
+
+constexpr std::array kFileEntries = {
+    CommandEntry{kLoadButton, kAny, false, loadReelFile},
+    CommandEntry{kSaveButton, kAny, false, saveReelFile},
+    CommandEntry{kDirButton, kAny, false, listReelFiles},
+    CommandEntry{kClearPanelButton, kAny, false, clearMessagePanel},
+};
+
+constexpr std::array kOtherEntries = {
+    CommandEntry{kShiftLeftRightButton, kLeft, false, shiftIconLeft},
+    CommandEntry{kShiftLeftRightButton, kRight, false, shiftIconRight},
+    CommandEntry{kShiftUpDownButton, kLeft, false, shiftIconUp},
+    CommandEntry{kShiftUpDownButton, kRight, false, shiftIconDown},
+    CommandEntry{kFlipTopBottomButton, kAny, false, flipIconTopBottom},
+    CommandEntry{kFlipLeftRightButton, kAny, false, flipIconLeftRight},
+    CommandEntry{kRotateButton, kAny, false, rotateIcon},
+    CommandEntry{kSprayButton, kAny, false, sprayIcon},
+    CommandEntry{kZapButton, kAny, false, zapColour},
+    CommandEntry{kNukeButton, kAny, false, nukeIconSet},
+    CommandEntry{kUndoButton, kAny, false, undoLastChange},
+    CommandEntry{kSwapIconsButton, kAny, false, swapIcons},
+    CommandEntry{kSwapColourButton, kAny, false, swapColour},
+    CommandEntry{kRowsButton, kAny, false, chooseRowOperation},
+    CommandEntry{kCopyButton, kAny, false, copyClip},
+    CommandEntry{kPasteButton, kAny, false, pasteClip},
+    CommandEntry{kColumnsButton, kAny, false, chooseColumnOperation},
+    CommandEntry{kDescriptionButton, kAny, false, editDescription},
+    CommandEntry{kStampButton, kAny, false, stampCharacter},
+    CommandEntry{kCheckerButton, kAny, false, checkerIcon},
+    CommandEntry{kZvkButton, kRight, false, listZvkFiles},
+    CommandEntry{kPcxButton, kRight, false, listPcxFiles},
+    CommandEntry{kZvkButton, kLeft, false, importZvkFile},
+    CommandEntry{kPcxButton, kLeft, false, importPcxFile},
+    CommandEntry{kCurrentFileButton, kAny, false, showCurrentFile},
+    CommandEntry{kPrintButton, kAny, false, printOrderForm},
+    CommandEntry{kPickColourButton, kAny, false, pickBoardColour},
+    CommandEntry{kQuitButton, kAny, false, confirmQuit},
+    CommandEntry{kIconSwitchButton, kLeft, false, [](Editor& ed) { switchIcon(ed, 'l'); }},
+    CommandEntry{kIconSwitchButton, kRight, false, [](Editor& ed) { switchIcon(ed, 'r'); }},
+    CommandEntry{kPalettePageButton, kAny, false, pagePalette},
+    CommandEntry{kPalettePanel, kAny, false, pickPaletteColour},
+};
+
+// The screen's clickable areas in the order they are tested: the answer buttons, the board
+// under each tool, the file buttons, the tool buttons, then the rest.
+constexpr auto kTable = joined(kAnswerEntries, boardEntries(kEachTool), kFileEntries,
+                               toolButtonEntries(kEachTool), kOtherEntries);
+static_assert(kTable.size() == 52, "the editor screen has 52 command entries");
 
 }  // namespace
 
-using namespace layout;
-
-const std::array<CommandEntry, kCommandCount> kCommandTable = {{
-    {kYesButton, kAny, true, nullptr},
-    {kNoButton, kAny, true, nullptr},
-    {kBoard, onTool(ToolCode::Draw), false, paintFreehand},
-    {kBoard, onTool(ToolCode::Line), false, drawLine},
-    {kBoard, onTool(ToolCode::Box), false, drawBox},
-    {kBoard, onTool(ToolCode::Block), false, drawBlock},
-    {kBoard, onTool(ToolCode::Circle), false, drawCircle},
-    {kBoard, onTool(ToolCode::Whole), false, drawWhole},
-    {kBoard, onTool(ToolCode::Fill), false, fillRegion},
-    {kLoadButton, kAny, false, loadReelFile},
-    {kSaveButton, kAny, false, saveReelFile},
-    {kDirButton, kAny, false, listReelFiles},
-    {kClearPanelButton, kAny, false, clearMessagePanel},
-    {kDrawTool, kAny, true, [](Editor& ed) { selectTool(ed, "draw"); }},
-    {kLineTool, kAny, true, [](Editor& ed) { selectTool(ed, "line"); }},
-    {kBoxTool, kAny, true, [](Editor& ed) { selectTool(ed, "box"); }},
-    {kBlockTool, kAny, true, [](Editor& ed) { selectTool(ed, "block"); }},
-    {kCircleTool, kAny, true, [](Editor& ed) { selectTool(ed, "circle"); }},
-    {kWholeTool, kAny, true, [](Editor& ed) { selectTool(ed, "whole"); }},
-    {kFillTool, kAny, true, [](Editor& ed) { selectTool(ed, "fill"); }},
-    {kShiftLeftRightButton, kLeft, false, shiftIconLeft},
-    {kShiftLeftRightButton, kRight, false, shiftIconRight},
-    {kShiftUpDownButton, kLeft, false, shiftIconUp},
-    {kShiftUpDownButton, kRight, false, shiftIconDown},
-    {kFlipTopBottomButton, kAny, false, flipIconTopBottom},
-    {kFlipLeftRightButton, kAny, false, flipIconLeftRight},
-    {kRotateButton, kAny, false, rotateIcon},
-    {kSprayButton, kAny, false, sprayIcon},
-    {kZapButton, kAny, false, zapColour},
-    {kNukeButton, kAny, false, nukeIconSet},
-    {kUndoButton, kAny, false, undoLastChange},
-    {kSwapIconsButton, kAny, false, swapIcons},
-    {kSwapColourButton, kAny, false, swapColour},
-    {kRowsButton, kAny, false, chooseRowOperation},
-    {kCopyButton, kAny, false, copyClip},
-    {kPasteButton, kAny, false, pasteClip},
-    {kColumnsButton, kAny, false, chooseColumnOperation},
-    {kDescriptionButton, kAny, false, editDescription},
-    {kStampButton, kAny, false, stampCharacter},
-    {kCheckerButton, kAny, false, checkerIcon},
-    {kZvkButton, kRight, false, listZvkFiles},
-    {kPcxButton, kRight, false, listPcxFiles},
-    {kZvkButton, kLeft, false, importZvkFile},
-    {kPcxButton, kLeft, false, importPcxFile},
-    {kCurrentFileButton, kAny, false, showCurrentFile},
-    {kPrintButton, kAny, false, printOrderForm},
-    {kPickColourButton, kAny, false, pickBoardColour},
-    {kQuitButton, kAny, false, confirmQuit},
-    {kIconSwitchButton, kLeft, false, [](Editor& ed) { switchIcon(ed, 'l'); }},
-    {kIconSwitchButton, kRight, false, [](Editor& ed) { switchIcon(ed, 'r'); }},
-    {kPalettePageButton, kAny, false, pagePalette},
-    {kPalettePanel, kAny, false, pickPaletteColour},
-}};
+const std::span<const CommandEntry> kCommandTable{kTable};
 
 void runCommand(Editor& ed, const CommandEntry& entry) {
     if (entry.animate) pressButton(ed, entry.area);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 
 #include "editor/core/editor_state.h"
 #include "editor/core/layout.h"
@@ -26,9 +26,8 @@ struct CommandEntry {
     Command command = nullptr;
 };
 
-inline constexpr size_t kCommandCount = 52;
 // The screen's clickable areas in the order they are tested; the first that applies runs.
-extern const std::array<CommandEntry, kCommandCount> kCommandTable;
+extern const std::span<const CommandEntry> kCommandTable;
 
 // Runs the command of the first entry that contains the pointer and whose condition holds.
 void dispatchCommand(Editor& ed);

@@ -5,7 +5,7 @@
 #include "editor/document/board.h"
 #include "editor/document/palette_panel.h"
 #include "editor/screen/message_panel.h"
-#include "editor/tools/select_tool.h"
+#include "editor/tools/tool_table.h"
 
 namespace vld {
 
@@ -24,7 +24,7 @@ void buildEditorScreen(Editor& ed) {
     closeScreenPicture(ed);
     showPointer(ed);
 
-    selectTool(ed, "draw");
+    selectTool(ed, ToolCode::Draw);
     redrawBoard(ed);
     showMessage(ed, false, 8, "Ok.");
     if (ed.settingsFileMissing) showMessage(ed, false, 8, "INI missing.");

@@ -7,6 +7,7 @@
 
 #include "editor/core/editor.h"
 #include "editor/shell/start_sequence.h"
+#include "editor/tools/tool_table.h"
 #include "platform/sdl_machine.h"
 
 namespace {
@@ -44,13 +45,14 @@ int main(int argc, char** argv) {
             "  --version  show the version\n\n"
             "Keys on the editor screen:\n"
             "  Ctrl+S Save   Ctrl+O Load   Ctrl+Z Undo   Ctrl+Q Quit\n"
-            "  1..7 the drawing tools   Page Up / Page Down the previous / next icon\n"
+            "  %s the drawing tools   Page Up / Page Down the previous / next icon\n"
             "  Ctrl+E the set as PNGs (NAME-sheet.png, NAME-01..10.png)\n"
             "  F1 the shortcuts in the message panel   Alt+Enter window or full screen\n\n"
             "Settings come from the first vld.ini found: the folder it started in, then\n"
             "~/.config/veldamor (or $XDG_CONFIG_HOME/veldamor), then the installed default.\n"
             "Reel files are kept in the current folder, or in the folder of the REEL.rdf named;\n"
-            "see vldedit(1) and the README.\n");
+            "see vldedit(1) and the README.\n",
+            vld::toolKeys().c_str());
         return 0;
     }
     if (first == "--version") {

@@ -9,6 +9,7 @@
 #include "editor/screen/mouse_pointer.h"
 #include "editor/shell/command_table.h"
 #include "editor/shell/shortcuts.h"
+#include "editor/tools/tool_table.h"
 
 namespace vld {
 
@@ -36,8 +37,9 @@ void runMainLoop(Editor& ed) {
             confirmQuit(ed);
             continue;
         }
-        if (ed.state.currentTool == ToolCode::Fill) {
-            const PointerShape& wanted = pointerInside(ed, kBoard) ? ed.fillShape : ed.arrowShape;
+        // A tool with a pointer of its own shows it over the board; the others leave it alone.
+        if (const PointerShape Editor::*own = toolRow(ed.state.currentTool).boardPointer) {
+            const PointerShape& wanted = pointerInside(ed, kBoard) ? ed.*own : ed.arrowShape;
             if (ed.pointer.shape != wanted) ed.pointer.shape = wanted;
         }
         if (ed.mouse.buttons == 0) {

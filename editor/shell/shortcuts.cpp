@@ -1,6 +1,8 @@
 #include "editor/shell/shortcuts.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
@@ -9,11 +11,17 @@
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 #include "editor/shell/command_table.h"
+#include "editor/tools/tool_table.h"
 #include "platform/key_codes.h"
 
 namespace vld {
 
 namespace {
+
+// "1..7    Tools": the keys of the first and the last tool.
+std::string toolKeysLine() {
+    return toolKeys() + "    Tools";
+}
 
 struct Shortcut {
     bool extended = false;  // a scan code behind a 0
@@ -24,26 +32,23 @@ struct Shortcut {
 
 using namespace layout;
 
-const std::array kShortcuts = {
-    Shortcut{false, ctrlKey('S'), kSaveButton},
-    Shortcut{false, ctrlKey('O'), kLoadButton},
-    Shortcut{false, ctrlKey('Z'), kUndoButton},
-    Shortcut{false, ctrlKey('Q'), kQuitButton},
-    Shortcut{false, '1', kDrawTool},
-    Shortcut{false, '2', kLineTool},
-    Shortcut{false, '3', kBoxTool},
-    Shortcut{false, '4', kBlockTool},
-    Shortcut{false, '5', kCircleTool},
-    Shortcut{false, '6', kWholeTool},
-    Shortcut{false, '7', kFillTool},
-    Shortcut{true, kScanPageUp, kIconSwitchButton, kLeftButton},
-    Shortcut{true, kScanPageDown, kIconSwitchButton, kRightButton},
-};
+const std::vector<Shortcut> kShortcuts = [] {
+    std::vector<Shortcut> keys = {
+        Shortcut{false, ctrlKey('S'), kSaveButton},
+        Shortcut{false, ctrlKey('O'), kLoadButton},
+        Shortcut{false, ctrlKey('Z'), kUndoButton},
+        Shortcut{false, ctrlKey('Q'), kQuitButton},
+        Shortcut{true, kScanPageUp, kIconSwitchButton, kLeftButton},
+        Shortcut{true, kScanPageDown, kIconSwitchButton, kRightButton},
+    };
+    for (const ToolRow& tool : kTools) keys.push_back({false, tool.key, tool.button});
+    return keys;
+}();
 
 // Each line fits the panel's 15 characters.
-constexpr std::array kHelpLines = {
+const std::array<std::string, 15> kHelpLines = {
     "Ctrl+S  Save",  "Ctrl+O  Load",   "Ctrl+Z  Undo",   "Ctrl+Q  Quit",    "Ctrl+E  PNGs",
-    "1..7    Tools", "PgUp    Icon <", "PgDn    Icon >", "Left  button:",   " left colour",
+    toolKeysLine(),  "PgUp    Icon <", "PgDn    Icon >", "Left  button:",   " left colour",
     "Right button:", " right colour",  "F2      Reels",  "Sh+F2   On icon", "F1      Help",
 };
 
