@@ -35,8 +35,8 @@ void zapColour(Editor& ed) {
     showPointer(ed);
     showMessage(ed, false, 12, "Zapped !");
     markModified(ed);
-    // The press that picked the colour must not reach the palette panel as well.
-    waitForRelease(ed);
+    // No wait for the release: a button still held is seen by the main loop over the palette
+    // panel, where it picks the colour just zapped as its button's colour.
 }
 
 void swapColour(Editor& ed) {

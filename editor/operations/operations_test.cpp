@@ -173,7 +173,25 @@ TEST_F(OperationsTest, PagingWhileAZapWaits) {
     EXPECT_EQ(ed.state.paletteOffset, 32);
     EXPECT_EQ(icon().at(1, 1), 32);
     EXPECT_EQ(ed.state.activeColour, 32);
-    EXPECT_EQ(ed.state.leftColour, 40) << "the press that picked is not a palette pick too";
+    EXPECT_EQ(ed.state.leftColour, 32) << "the press still held is a palette pick there";
+}
+
+TEST_F(OperationsTest, AButtonStillHeldAfterAZapIsAPalettePickThere) {
+    struct Case {
+        const char* name;
+        uint8_t buttons;
+        int leftColour, rightColour;
+    };
+    for (const Case& c : {Case{"left", kLeft, 5, 15}, Case{"right", kRight, 0, 5}}) {
+        test::EditorScreenFixture fresh;
+        fresh.clickOn(layout::kZapButton);
+        // Held over colour 5's swatch for a while after the pick.
+        fresh.machine.moveTo(580, 252 + 14 * 5).press(c.buttons).idle().idle().idle().release();
+        fresh.runMainLoop();
+        EXPECT_EQ(fresh.ed.icons.icon(1).at(1, 1), 5) << c.name;
+        EXPECT_EQ(fresh.ed.state.leftColour, c.leftColour) << c.name;
+        EXPECT_EQ(fresh.ed.state.rightColour, c.rightColour) << c.name;
+    }
 }
 
 TEST_F(OperationsTest, SwapColourOfAnAbsentColourStillSaysOk) {
@@ -571,6 +589,20 @@ TEST_F(ClipTest, TheSecondCornerIsWhereThePressIsLetGo) {
     run();
     EXPECT_EQ(message(2), "Size=5x6");
     EXPECT_EQ(ed.clipBuffer.at(5, 6), pattern().at(6, 7));
+}
+
+TEST_F(ClipTest, ThePressThatPicksTheTransparentColourNeverReachesTheBoard) {
+    setIcon(pattern());
+    click(layout::kCopyButton);
+    clickCell(1, 1);
+    clickCell(2, 2);
+    click(layout::kYesButton);
+    // Held on a cell for a while after the pick, as the freehand tool would take it.
+    machine.moveTo(test::boardX(5), test::boardY(5)).press(kLeft).idle().idle().idle().release();
+    run();
+    EXPECT_EQ(message(), "Clip stored.");
+    EXPECT_EQ(icon(), pattern());
+    EXPECT_TRUE(ed.state.saved);
 }
 
 TEST_F(ClipTest, TransparentCellsLeaveThePanelUnderTheClipsPreview) {
