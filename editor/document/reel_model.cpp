@@ -51,6 +51,32 @@ double travelled(const ReelMotion& reel, double t) {
     return reel.travel_px;
 }
 
+// One row of pixels, each repeated `scale` times; a fixed scale lets the compiler unroll the
+// repeats instead of calling memset for every pixel.
+template <int Scale>
+ColourIndex* widen(const ColourIndex* from, int count, ColourIndex* out) {
+    for (int x = 0; x < count; ++x) {
+        for (int repeat = 0; repeat < Scale; ++repeat) *out++ = from[x];
+    }
+    return out;
+}
+
+ColourIndex* widen(const ColourIndex* from, int count, int scale, ColourIndex* out) {
+    switch (scale) {
+        case 1:
+            return std::copy_n(from, count, out);
+        case 2:
+            return widen<2>(from, count, out);
+        case 3:
+            return widen<3>(from, count, out);
+        case 4:
+            return widen<4>(from, count, out);
+        default:
+            for (int x = 0; x < count; ++x) out = std::fill_n(out, scale, from[x]);
+            return out;
+    }
+}
+
 }  // namespace
 
 ReelStops randomStops(std::mt19937& random) {
@@ -140,14 +166,10 @@ void drawReelView(const IconSet& icons, const SpinPlan& plan, double time_ms, in
             // keeps every pixel a colour of the set.
             int stripRow = (top + row) / scale % kStripLength_px;
             stripRow -= stripRow % blur;
-            auto from = strip.pixels.begin() + static_cast<std::ptrdiff_t>(stripRow) * kIconSize;
-            auto out = view.pixels.begin() +
-                       static_cast<std::ptrdiff_t>(kReelInset_px * scale + row) * view.width + left;
-            if (scale == 1) {
-                std::copy_n(from, kIconSize, out);
-            } else {
-                for (int x = 0; x < kIconSize; ++x) out = std::fill_n(out, scale, from[x]);
-            }
+            const ColourIndex* from = &strip.pixels[static_cast<size_t>(stripRow) * kIconSize];
+            ColourIndex* out =
+                &view.pixels[static_cast<size_t>(kReelInset_px * scale + row) * view.width + left];
+            widen(from, kIconSize, scale, out);
         }
     }
     bar(kReelFrame_px, kPayLineY_px, right - kReelFrame_px, kPayLineY_px, kPayLineColour);
@@ -164,12 +186,13 @@ IndexedPicture reelStrip(const IconSet& icons, int scale) {
     strip.width = kIconSize * scale;
     strip.height = kStripLength_px * scale;
     strip.pixels.resize(static_cast<size_t>(strip.width) * strip.height);
-    auto out = strip.pixels.begin();
+    std::array<ColourIndex, kIconSize> iconRow{};
+    ColourIndex* out = strip.pixels.data();
     for (int row = 0; row < strip.height; ++row) {
         int stripRow = row / scale;
         const PixelGrid& icon = icons.icon(stripRow / kIconSize + 1);
-        for (int x = 1; x <= kIconSize; ++x)
-            out = std::fill_n(out, scale, icon.at(x, stripRow % kIconSize + 1));
+        for (int x = 1; x <= kIconSize; ++x) iconRow[x - 1] = icon.at(x, stripRow % kIconSize + 1);
+        out = widen(iconRow.data(), kIconSize, scale, out);
     }
     return strip;
 }
