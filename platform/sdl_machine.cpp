@@ -13,6 +13,7 @@
 #include "platform/child_processes.h"
 #include "platform/cp437.h"
 #include "platform/dac_colour.h"
+#include "platform/sdl_checks.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_speaker.h"
 #include "platform/sdl_window_size.h"
@@ -36,6 +37,14 @@ constexpr int32_t kForever = -1;
 int32_t eventWait_ms(uint64_t wait_us) {
     if (wait_us == IdlePolicy::kForever) return kForever;
     return static_cast<int32_t>(std::max<uint64_t>(1, (wait_us + 999) / 1000));
+}
+
+// A wait with no deadline gives nothing only when it fails (a timed wait's nothing is its time
+// running out).
+bool waitForEvent(SDL_Event& event) {
+    if (SDL_WaitEvent(&event) != 0) return true;
+    reportSdlFailure("SDL_WaitEvent");
+    return false;
 }
 
 // A DAC entry as a pixel value of a surface in the given format.
@@ -136,7 +145,7 @@ bool SdlMachine::initVideo() {
     // without a GPU and buys nothing for a 640 x 480 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    videoReady_ = sdlSucceeded(SDL_InitSubSystem(SDL_INIT_VIDEO), "SDL_InitSubSystem");
     if (videoReady_ && wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC) == 0) {
         ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
         watcher_ = std::thread(watchWakePipe);
@@ -152,13 +161,15 @@ bool SdlMachine::openDisplay() {
     if (window_) return true;
     if (!initVideo()) return false;
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
-    SDL_GetDisplayUsableBounds(0, &usable);
+    sdlSucceeded(SDL_GetDisplayUsableBounds(0, &usable), "SDL_GetDisplayUsableBounds");
     // The frame the window manager adds is known only once the window is up: the window opens
     // at the largest scale that fits the work area and steps down if its frame does not fit.
     int scale = largestFittingScale(kScreenWidth, kScreenHeight, usable.w, usable.h, {});
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = sdlMade(
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kScreenWidth * scale, kScreenHeight * scale,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "SDL_CreateWindow");
     if (!window_) return false;
     FrameBorders frame;
     if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) ==
@@ -190,7 +201,7 @@ void SdlMachine::closeDisplay() {
 }
 
 void SdlMachine::layoutWindow() {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = sdlMade(SDL_GetWindowSurface(window_), "SDL_GetWindowSurface");
     if (!surface) return;
     // On a high-density screen the surface has more pixels than the window has points, and
     // mouse positions come in points.
@@ -206,17 +217,21 @@ void SdlMachine::layoutWindow() {
     if (shadow_) SDL_FreeSurface(shadow_);
     shadow_ = nullptr;
     if (surface->format->BytesPerPixel != 4) {
-        shadow_ =
-            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+        shadow_ = sdlMade(
+            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888),
+            "SDL_CreateRGBSurfaceWithFormat");
     }
-    SDL_PixelFormat* format = shadow_ ? shadow_->format : surface->format;
-    for (int entry = 0; entry < 256; ++entry) dacPixels_[entry] = surfacePixel(format, dac_[entry]);
+    // Without a stand-in for a surface that is not 32-bit nothing is drawn (drawingSurface).
+    if (SDL_Surface* target = drawingSurface()) {
+        for (int entry = 0; entry < 256; ++entry)
+            dacPixels_[entry] = surfacePixel(target->format, dac_[entry]);
+    }
     needFullRepaint_ = true;
 }
 
 void SdlMachine::loadDac(const DacTable& table, int first, int count) {
     // Without a window the pixel values are worked out when it opens (layoutWindow).
-    SDL_Surface* target = !window_ ? nullptr : shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
+    SDL_Surface* target = drawingSurface();
     for (int entry = first; entry < first + count && entry < 256; ++entry) {
         if (dac_[entry] == table[entry]) continue;
         dac_[entry] = table[entry];
@@ -266,8 +281,15 @@ void widenRow(int scale, const uint8_t* source, int from, int to,
 
 }  // namespace
 
+SDL_Surface* SdlMachine::drawingSurface() {
+    if (!window_) return nullptr;
+    if (shadow_) return shadow_;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
+}
+
 void SdlMachine::convertRect(const PixelRect& rect) {
-    SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
+    SDL_Surface* target = drawingSurface();
     auto* base = static_cast<uint8_t*>(target->pixels);
     size_t bytes = static_cast<size_t>(rect.x2 - rect.x1 + 1) * scale_ * sizeof(uint32_t);
     size_t width = static_cast<size_t>(rect.x2 - rect.x1 + 1);
@@ -293,8 +315,9 @@ void SdlMachine::convertRect(const PixelRect& rect) {
 }
 
 void SdlMachine::paintBorders() {
-    SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    SDL_Surface* target = drawingSurface();
+    sdlSucceeded(SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0)),
+                 "SDL_FillRect");
 }
 
 void SdlMachine::present(bool force) {
@@ -302,6 +325,8 @@ void SdlMachine::present(bool force) {
     if (!force &&
         nowUs() - lastPresentUs_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second))
         return;
+    SDL_Surface* target = drawingSurface();
+    if (!target) return;
     // Only where something was drawn or a changed entry is used needs new colours: a pulsing
     // marker is a small cell, not the whole screen.
     PixelRect changed = usage_.takeRepaint(screen_);
@@ -310,19 +335,21 @@ void SdlMachine::present(bool force) {
         changed = {0, 0, kScreenWidth - 1, kScreenHeight - 1};
     }
     if (changed.empty()) return;
-    SDL_Surface* target = shadow_ ? shadow_ : SDL_GetWindowSurface(window_);
-    if (!target) return;
-    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    if (SDL_MUSTLOCK(target) && !sdlSucceeded(SDL_LockSurface(target), "SDL_LockSurface")) return;
     convertRect(changed);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_Rect area{offsetX_ + changed.x1 * scale_, offsetY_ + changed.y1 * scale_,
                   (changed.x2 - changed.x1 + 1) * scale_, (changed.y2 - changed.y1 + 1) * scale_};
-    if (shadow_) SDL_BlitSurface(shadow_, &area, SDL_GetWindowSurface(window_), &area);
+    if (shadow_) {
+        sdlSucceeded(SDL_BlitSurface(shadow_, &area, SDL_GetWindowSurface(window_), &area),
+                     "SDL_BlitSurface");
+    }
     if (needFullRepaint_) {
-        SDL_UpdateWindowSurface(window_);
+        sdlSucceeded(SDL_UpdateWindowSurface(window_), "SDL_UpdateWindowSurface");
         needFullRepaint_ = false;
     } else {
-        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        sdlSucceeded(SDL_UpdateWindowSurfaceRects(window_, &area, 1),
+                     "SDL_UpdateWindowSurfaceRects");
     }
     lastPresentUs_ = nowUs();
 }
@@ -338,7 +365,7 @@ bool SdlMachine::pumpEvents(int32_t wait_ms) {
         return false;
     }
     SDL_Event event;
-    bool got = wait_ms == kForever ? SDL_WaitEvent(&event) != 0
+    bool got = wait_ms == kForever ? waitForEvent(event)
                : wait_ms > 0       ? SDL_WaitEventTimeout(&event, wait_ms) != 0
                                    : SDL_PollEvent(&event) != 0;
     // A wake from a signal is no input; what it stands for is looked at below and by the poll.
@@ -399,7 +426,8 @@ void SdlMachine::handleKey(const SDL_KeyboardEvent& key) {
     if ((key.keysym.mod & KMOD_ALT) &&
         (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER)) {
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        sdlSucceeded(SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP),
+                     "SDL_SetWindowFullscreen");
         return;  // Alt+Enter is the window's, not a key for the program
     }
     for (uint8_t code : pcKeyCodes(key.keysym)) keys_.push_back(code);
@@ -488,10 +516,12 @@ void SdlMachine::showNotice(std::string_view text) {
     // SDL draws the box itself with the X server's core fonts, or asks zenity, in a child
     // process that is ended when the program is told to end meanwhile.
     aNoticeIsUp.store(true);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options_.title.c_str(),
-                             std::string(text).c_str(), window_);
+    int shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options_.title.c_str(),
+                                         std::string(text).c_str(), window_);
     aNoticeIsUp.store(false);
     if (int signal = terminateSignal.exchange(0)) throw TerminateRequest{signal};
+    // A box ended because the program was told to end is no failure.
+    sdlSucceeded(shown, "SDL_ShowSimpleMessageBox");
 }
 
 // --- printer ------------------------------------------------------------------------------

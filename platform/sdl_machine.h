@@ -91,6 +91,9 @@ class SdlMachine : public Machine {
     void layoutWindow();
     // Shows what changed when a frame is due (or at once with `force`).
     void present(bool force);
+    // Where the picture is drawn: the stand-in, or the window surface when it is 32-bit;
+    // nothing when neither can be had.
+    SDL_Surface* drawingSurface();
     void convertRect(const PixelRect& rect);
     void paintBorders();
     uint64_t nowUs() const;
@@ -120,7 +123,6 @@ class SdlMachine : public Machine {
     MouseReading mouse_{};
     PixelRect limits_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     std::deque<uint8_t> keys_;
-    bool altDown_ = false;
 };
 
 }  // namespace vld

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/sdl_checks.h"
+
 namespace vld {
 
 SdlSpeaker::~SdlSpeaker() {
@@ -12,7 +14,7 @@ SdlSpeaker::~SdlSpeaker() {
 void SdlSpeaker::toneOn(int tone_hz) {
     if (!tried_) {
         tried_ = true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (sdlSucceeded(SDL_InitSubSystem(SDL_INIT_AUDIO), "SDL_InitSubSystem")) {
             SDL_AudioSpec wanted{};
             wanted.freq = sample_hz_;
             wanted.format = AUDIO_S16SYS;
@@ -22,6 +24,7 @@ void SdlSpeaker::toneOn(int tone_hz) {
             wanted.userdata = this;
             SDL_AudioSpec got{};
             device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+            if (device_ == 0) reportSdlFailure("SDL_OpenAudioDevice");
             if (device_) {
                 sample_hz_ = got.freq;
                 SDL_PauseAudioDevice(device_, 0);
