@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -75,6 +76,10 @@ TEST_P(ReelStopsTest, ReelsStopLeftToRightAfterPassingTheirStopByAFewPixels) {
             double now = reelPosition(plan, reel, t);
             double step = std::fmod(before - now + 1.5 * kStripLength_px, kStripLength_px) -
                           kStripLength_px / 2.0;
+            // No jumps: from one millisecond to the next no farther than the speed allows.
+            double fastest = std::max(std::abs(reelSpeed(plan, reel, t - 1)),
+                                      std::abs(reelSpeed(plan, reel, t)));
+            ASSERT_LE(std::abs(step), fastest + 0.01) << "reel " << reel << " at " << t << " ms";
             if (step < 0) up -= step;
             if (step > 0) {
                 EXPECT_EQ(up, 0) << "reel " << reel << " went down again at " << t << " ms";
@@ -95,6 +100,19 @@ INSTANTIATE_TEST_SUITE_P(Stops, ReelStopsTest, ::testing::ValuesIn(kStopCases),
                              return "icons_" + std::to_string(s[0]) + "_" + std::to_string(s[1]) +
                                     "_" + std::to_string(s[2]);
                          });
+
+TEST(ReelModel, RandomStopsAreIconsOfTheSetEveryOneOfThem) {
+    std::mt19937 random(1);
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw) {
+        for (int stop : randomStops(random)) {
+            ASSERT_GE(stop, 1);
+            ASSERT_LE(stop, kIconCount);
+            seen.insert(stop);
+        }
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kIconCount));
+}
 
 TEST(ReelModel, ARunningReelLooksTheSameOneTurnLater) {
     IconSet set = numberedRows();
