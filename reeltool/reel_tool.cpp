@@ -22,6 +22,7 @@
 #include "platform/byte_file.h"
 #include "platform/cp437.h"
 #include "platform/data_files.h"
+#include "reeltool/colour_match.h"
 #include "reeltool/json_text.h"
 #include "reeltool/palette_files.h"
 #include "reeltool/png_icons.h"
@@ -41,7 +42,7 @@ constexpr char kUsage[] =
     "       vldreel import REEL.rdf PNG... [--force]\n"
     "       vldreel import REEL.rdf --icon N PNG\n"
     "       vldreel convert IN.zvk OUT.rdf [--force]\n"
-    "       vldreel convert IN.pcx OUT.rdf --icon N\n"
+    "       vldreel convert IN.pcx OUT.rdf --icon N [--remap]\n"
     "       vldreel palette OUT.gpl|OUT.pal|OUT.hex|OUT.png [--force]\n"
     "       vldreel strip REEL.rdf OUT.png [--scale N] [--force]\n"
     "       vldreel spin REEL.rdf OUT.gif [--stops A,B,C | --seed N] [--scale N] [--fps N]\n"
@@ -58,6 +59,7 @@ struct Options {
     bool loop = false;
     bool transparent = false;
     bool json = false;
+    bool remap = false;
 };
 
 // The options each command takes; any other is a usage error.
@@ -66,7 +68,7 @@ const std::map<std::string, std::set<std::string>, std::less<>> kCommandOptions 
     {"palette", {"--force"}},
     {"export", {"--scale", "--transparent", "--force"}},
     {"import", {"--icon", "--force"}},
-    {"convert", {"--icon", "--force"}},
+    {"convert", {"--icon", "--remap", "--force"}},
     {"strip", {"--scale", "--force"}},
     {"spin", {"--stops", "--seed", "--scale", "--fps", "--loop", "--force"}},
 };
@@ -133,6 +135,7 @@ Options parse(const std::vector<std::string>& arguments) {
         if (argument == "--loop") options.loop = true;
         if (argument == "--transparent") options.transparent = true;
         if (argument == "--json") options.json = true;
+        if (argument == "--remap") options.remap = true;
         if (argument == "--stops") options.stops = stopsFrom(value());
         if (argument == "--seed") options.seed = seedFrom(value());
         if (argument == "--fps") options.fps = wholeNumber(value(), 1, kFastestGifFrames, argument);
@@ -401,8 +404,7 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
 }
 
 // The PCX picture as the editor imports it.
-PixelGrid pcxIcon(const fs::path& path) {
-    std::vector<uint8_t> bytes = readInputFile(path);
+PixelGrid pcxIcon(const fs::path& path, const std::vector<uint8_t>& bytes) {
     ByteFile file;
     if (!file.openMemory(bytes)) throw Failure{path.string() + ": cannot be read"};
     PcxIcon picture;
@@ -418,12 +420,60 @@ PixelGrid pcxIcon(const fs::path& path) {
     return picture.pixels;
 }
 
-int convert(const Options& options) {
+// The 256 colours an 8-bit PCX file may end with (a marker 12, then red, green, blue each).
+std::optional<Palette8> pcxPalette(const std::vector<uint8_t>& bytes) {
+    constexpr size_t kHeader = 128, kPalette = 768;
+    if (bytes.size() < kHeader + 1 + kPalette || bytes[bytes.size() - kPalette - 1] != 12)
+        return std::nullopt;
+    Palette8 palette;
+    const uint8_t* entry = bytes.data() + bytes.size() - kPalette;
+    for (Rgb8& colour : palette) {
+        colour = {entry[0], entry[1], entry[2]};
+        entry += 3;
+    }
+    return palette;
+}
+
+// Whether two colours are one on the VGA, whose DAC has 6 bits a channel.
+bool sameOnTheDac(const Rgb8& a, const Rgb8& b) {
+    return a.red >> 2 == b.red >> 2 && a.green >> 2 == b.green >> 2 && a.blue >> 2 == b.blue >> 2;
+}
+
+// The editor takes a PCX picture's numbers as they are, whatever its own palette says; where
+// the two palettes differ this is told, and --remap takes each pixel by its colour instead.
+// The background stays the background either way.
+void matchPcxColours(PixelGrid& icon, const fs::path& path, const std::vector<uint8_t>& bytes,
+                     bool remap, std::ostream& err) {
+    std::optional<Palette8> own = pcxPalette(bytes);
+    if (!own) {
+        if (remap) throw Failure{path.string() + ": has no palette of its own to remap through"};
+        return;
+    }
+    Palette8 editor = editorPalette();
+    std::set<uint8_t> differing;
+    for (uint8_t pixel : icon.bytes()) {
+        if (pixel != kBackgroundColour && !sameOnTheDac((*own)[pixel], editor[pixel]))
+            differing.insert(pixel);
+    }
+    if (remap) {
+        NearestColour nearest(editor);
+        for (uint8_t& pixel : icon.bytes()) {
+            if (pixel != kBackgroundColour) pixel = nearest.nearest((*own)[pixel]);
+        }
+    } else if (!differing.empty()) {
+        err << path.string() << ": its own palette differs from the editor's in "
+            << differing.size() << (differing.size() == 1 ? " colour" : " colours")
+            << " it uses; they were taken by number (--remap takes them by colour)\n";
+    }
+}
+
+int convert(const Options& options, std::ostream& err) {
     if (options.files.size() != 2) throw UsageError{"convert takes a file and a reel data file"};
     const fs::path from = options.files[0], reel = options.files[1];
     std::string kind = lowerExtension(from);
     if (kind == ".zvk") {
         if (options.icon) throw UsageError{"a ZVK file makes a whole set: no --icon"};
+        if (options.remap) throw UsageError{"--remap takes a PCX picture's own palette"};
         std::vector<uint8_t> bytes = readInputFile(from);
         TextReader file;
         if (!file.openMemory(bytes)) throw Failure{from.string() + ": cannot be read"};
@@ -444,7 +494,10 @@ int convert(const Options& options) {
         refuseOverwritingInput(reel, std::array{from});
         std::error_code error;
         IconSet set = fs::exists(fs::symlink_status(reel, error)) ? loadReel(reel) : emptySet();
-        set.icon(*options.icon) = pcxIcon(from);
+        std::vector<uint8_t> bytes = readInputFile(from);
+        PixelGrid icon = pcxIcon(from, bytes);
+        matchPcxColours(icon, from, bytes, options.remap, err);
+        set.icon(*options.icon) = icon;
         writeOutputFile(reel, encodeReelDataFile(set), true);
         return 0;
     }
@@ -517,7 +570,7 @@ int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, st
         if (command == "import") return importPngs(options, out, err);
         if (command == "strip") return strip(options, out);
         if (command == "spin") return spin(options, out);
-        return convert(options);
+        return convert(options, err);
     } catch (const UsageError& usage) {
         err << "vldreel: " << usage.line << "\n" << kUsage;
         return 2;

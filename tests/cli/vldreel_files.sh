@@ -171,6 +171,20 @@ cp fruits.rdf solid.rdf
 [ -z "$("$vldreel" import solid.rdf --icon 1 colour40.png)" ] ||
   fail "a colour of the palette file is not matched exactly"
 
+# A PCX with a palette of its own: its numbers are taken as they are and the difference told,
+# or with --remap its colours are matched
+convert -size 64x64 "xc:#$(sed -n 41p colours.hex)" -type Palette PCX:own.pcx
+expect 0 "own.pcx: its own palette differs from the editor's in 1 colour it uses; they were taken by number (--remap takes them by colour)" \
+  convert own.pcx solid.rdf --icon 2
+expect 0 "" convert own.pcx solid.rdf --icon 2 --remap
+"$vldreel" export solid.rdf solidpngs >/dev/null
+[ "$(convert solidpngs/solid-02.png -format '%[hex:p{10,10}]' info:)" = "$(sed -n 41p colours.hex | tr a-f A-F)" ] ||
+  fail "--remap did not take the PCX's colour"
+head -c -769 own.pcx >bare.pcx
+expect 1 "bare.pcx: has no palette of its own to remap through" convert bare.pcx solid.rdf --icon 2 --remap
+expect 0 "" convert horshoe.pcx solid.rdf --icon 2  # the editor's own palette: nothing to tell
+expect 2 "vldreel: --remap takes a PCX picture's own palette" convert fruits.zvk x.rdf --remap
+
 # For scripts: info as JSON, sound or not and why, each icon's colours and description
 check_json() {  # check_json FILE STATUS PYTHON-EXPRESSION-ON-info
   "$vldreel" info "$1" --json >info.json
