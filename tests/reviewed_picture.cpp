@@ -60,12 +60,13 @@ Shot shotOf(const Framebuffer& screen, const DacTable& dac, PixelRect area) {
     const fs::path reference = fs::path(VELDAMOR_TEST_PICTURE_DIR) / (name + ".png");
     const fs::path output = fs::path(VELDAMOR_TEST_OUTPUT_DIR) / "pictures";
     const Palette8 palette = shownPalette(shot.dac);
-    if (const char* rewrite = std::getenv("VELDAMOR_REWRITE_PICTURES");
-        rewrite && std::string(rewrite) == "1") {
-        write(reference, shot.width, shot.height, shot.indices, palette);
-        return ::testing::AssertionSuccess() << "rewrote " << reference;
-    }
-    auto failure = [&](const std::string& why) {
+    const char* rewrite = std::getenv("VELDAMOR_REWRITE_PICTURES");
+    // Only a picture that differs is rewritten, so an unchanged screen leaves its file alone.
+    auto failure = [&](const std::string& why) -> ::testing::AssertionResult {
+        if (rewrite && std::string(rewrite) == "1") {
+            write(reference, shot.width, shot.height, shot.indices, palette);
+            return ::testing::AssertionSuccess() << "rewrote " << reference << ": " << why;
+        }
         write(output / (name + ".png"), shot.width, shot.height, shot.indices, palette);
         return ::testing::AssertionFailure()
                << name << ": " << why << "; the shot is in " << (output / (name + ".png"))

@@ -98,6 +98,43 @@ INSTANTIATE_TEST_SUITE_P(
                                       on(machine, layout::kDescriptionButton);
                                       machine.idle().idle().type("Red apple, ripe").idle();
                                   }},
+                      EditorScene{"rows_question",
+                                  [](Editor&, ScriptedMachine& machine) {
+                                      on(machine, layout::kRowsButton);
+                                      machine.idle();
+                                  }},
+                      EditorScene{"circle_radius_half_typed",
+                                  [](Editor&, ScriptedMachine& machine) {
+                                      on(machine, layout::kCircleTool);
+                                      cell(machine, 20, 24, kLeftButton);
+                                      machine.idle().idle().type("1").idle();
+                                  }},
+                      EditorScene{"help_panel",
+                                  [](Editor&, ScriptedMachine& machine) {
+                                      machine.type(std::string("\0;", 2)).idle();
+                                  }},
+                      EditorScene{"current_file",
+                                  [](Editor&, ScriptedMachine& machine) {
+                                      on(machine, layout::kCurrentFileButton);
+                                      machine.idle();
+                                  }},
+                      EditorScene{"print_question",
+                                  [](Editor&, ScriptedMachine& machine) {
+                                      on(machine, layout::kPrintButton);
+                                      machine.idle();
+                                  }},
+                      EditorScene{"stamp_size_question",
+                                  [](Editor&, ScriptedMachine& machine) {
+                                      on(machine, layout::kStampButton);
+                                      machine.idle().type("A").idle();
+                                  }},
+                      EditorScene{"swap_icons_choosing",
+                                  [](Editor&, ScriptedMachine& machine) {
+                                      on(machine, layout::kSwapIconsButton);
+                                      machine.idle();
+                                      on(machine, layout::kIconSwitchButton, kRightButton);
+                                      machine.idle();
+                                  }},
                       palettePage("palette_offset_0", 0), palettePage("palette_offset_16", 1),
                       palettePage("palette_offset_32", 2), palettePage("palette_offset_48", 3),
                       palettePage("palette_offset_64", 4), palettePage("palette_offset_80", 5),
