@@ -125,9 +125,10 @@ TEST_F(ScrollerTest, EveryFrameIsThePictureWidenedAndWhatChangedIsMarkedAsDrawn)
                           machine.pictures[n][static_cast<size_t>(y * 200 / 480 * 320 + x / 2)])
                     << "frame " << n << " at " << x << "," << y;
                 bool inside = x >= drawn.x1 && x <= drawn.x2 && y >= drawn.y1 && y <= drawn.y2;
-                if (n > 0 && !inside)
+                if (n > 0 && !inside) {
                     ASSERT_EQ(frame[at], machine.frames[n - 1][at])
                         << "frame " << n << " changed " << x << "," << y << " unmarked";
+                }
             }
         }
         if (n > 0 && n + 1 < machine.frames.size()) {

@@ -41,7 +41,7 @@ void writeDifference(const fs::path& path, const Shot& shot, const std::vector<b
     for (size_t i = 0; i < indices.size(); ++i) {
         Rgb8 colour = shownColour(shot.dac[shot.indices[i]]);
         indices[i] =
-            differs[i] ? 255 : static_cast<uint8_t>((colour.red + colour.green + colour.blue) / 12);
+            static_cast<uint8_t>(differs[i] ? 255 : (colour.red + colour.green + colour.blue) / 12);
     }
     write(path, shot.width, shot.height, indices, palette);
 }

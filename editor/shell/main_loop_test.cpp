@@ -104,7 +104,9 @@ TEST_F(MainLoopTest, AQuestionTakesYAndNKeysAndDropsTheOtherKeysTypedWhileItWait
         EXPECT_EQ(fresh.ed.state.currentTool, c.quits ? ToolCode::Quit : ToolCode::Draw) << c.name;
         EXPECT_EQ(fresh.ed.state.currentIcon, 1) << c.name << ": Page Down did not run";
         EXPECT_EQ(test::panelLine(fresh.ed, c.quits ? 1 : 2).text, "Want to quit?") << c.name;
-        if (!c.quits) EXPECT_EQ(test::panelLine(fresh.ed, 1).text, "Aborted.") << c.name;
+        if (!c.quits) {
+            EXPECT_EQ(test::panelLine(fresh.ed, 1).text, "Aborted.") << c.name;
+        }
     }
 }
 
@@ -131,7 +133,9 @@ TEST_F(MainLoopTest, KeysTypedOnTheEditorScreenLeaveLastKeyAndTheButtonsWaitAlon
                           Case{"PgUp Backspace", std::string("\0I\b", 3), true}}) {
         auto [lastKey, taken_ms] = pressLineTool(c.typed);
         EXPECT_EQ(lastKey, 255) << c.name;
-        if (!c.runsACommand) EXPECT_EQ(taken_ms, alone_ms) << c.name << ": no wait for Backspace";
+        if (!c.runsACommand) {
+            EXPECT_EQ(taken_ms, alone_ms) << c.name << ": no wait for Backspace";
+        }
     }
 }
 
@@ -155,8 +159,9 @@ TEST_F(MainLoopTest, TheShortcutListGoesAPageAtATime) {
                       c.lastLines[line])
                 << "buttons " << int{c.buttons};
         }
-        if (c.buttons == kRightButton)
+        if (c.buttons == kRightButton) {
             EXPECT_EQ(test::panelLine(fresh.ed, 10).text, "Shortcuts:") << "a page fits the panel";
+        }
     }
 }
 
