@@ -198,6 +198,15 @@ void EmulatedVga::drawVisibleFrame(Frame& frame) const {
         for (unsigned shifted = pan, end = pan + kFrameWidth; shifted < end;) {
             auto address =
                 static_cast<uint16_t>(static_cast<uint16_t>(counter + (shifted >> 2)) << shift);
+            if ((shifted & 3) == 0 && end - shifted >= 4) {
+                out[0] = planes_[0][address];
+                out[1] = planes_[1][address];
+                out[2] = planes_[2][address];
+                out[3] = planes_[3][address];
+                out += 4;
+                shifted += 4;
+                continue;
+            }
             for (unsigned plane = shifted & 3; plane < 4 && shifted < end; ++plane, ++shifted)
                 *out++ = planes_[plane][address];
         }
