@@ -130,7 +130,7 @@ TEST_P(SpinGifCaseTest, ImageMagickReadsTheSpinBack) {
     ASSERT_EQ(rgb.size(), last.pixels.size() * 3);
     for (size_t i = 0; i < last.pixels.size(); ++i) {
         const Rgb8& colour = palette[last.pixels[i]];
-        ASSERT_EQ(Rgb8(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]), colour)
+        ASSERT_EQ((Rgb8{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]}), colour)
             << "pixel " << i % last.width << "," << i / last.width;
     }
 
@@ -145,9 +145,10 @@ TEST_P(SpinGifCaseTest, ImageMagickReadsTheSpinBack) {
         std::smatch m;
         ASSERT_TRUE(std::regex_search(line, m, entry)) << line;
         ASSERT_EQ(std::stoi(m[1]), entries);
-        EXPECT_EQ(Rgb8(static_cast<uint8_t>(std::stoi(m[2])), static_cast<uint8_t>(std::stoi(m[3])),
-                       static_cast<uint8_t>(std::stoi(m[4]))),
-                  palette[static_cast<size_t>(entries)])
+        EXPECT_EQ(
+            (Rgb8{static_cast<uint8_t>(std::stoi(m[2])), static_cast<uint8_t>(std::stoi(m[3])),
+                  static_cast<uint8_t>(std::stoi(m[4]))}),
+            palette[static_cast<size_t>(entries)])
             << "entry " << entries;
         ++entries;
     }
