@@ -10,6 +10,9 @@ namespace vld {
 // that holds whichever tool is.
 enum class ToolCode : uint8_t { Draw = 0, Line, Box, Block, Circle, Whole, Fill, Quit, Any };
 
+// The mouse button that began a shape ("LB", "RB"), or none ("--") outside a shape.
+enum class ShapeButton : uint8_t { None, Left, Right };
+
 // The editor's state beside the document; 16-bit signed where no other width is named.
 struct EditorState {
     int16_t currentIcon = 1;
@@ -30,7 +33,7 @@ struct EditorState {
     int16_t clipHeight = 0;
     int16_t clipTransparentColour = 255;
     uint8_t lastKey = ' ';
-    BoundedString<2> shapeButton{"--"};  // "LB", "RB" or "--"
+    ShapeButton shapeButton = ShapeButton::None;
     int16_t cellX = 1, cellY = 1;
     int16_t cellX2 = 1, cellY2 = 1;
     int16_t radius = 0;

@@ -59,7 +59,7 @@ TEST(DocumentTest, FreshStateHasItsStartValues) {
     EXPECT_EQ(state.sprayDensity, 10);
     EXPECT_FALSE(state.musicOn);
     EXPECT_EQ(state.clipTransparentColour, 255);
-    EXPECT_EQ(state.shapeButton.str(), "--");
+    EXPECT_EQ(state.shapeButton, ShapeButton::None);
 }
 
 TEST(DocumentTest, MarkModifiedOnlyClears) {

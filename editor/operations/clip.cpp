@@ -92,7 +92,7 @@ void copyClip(Editor& ed) {
     showMessage(ed, false, 11,
                 "Size=" + std::to_string(state.clipWidth) + "x" + std::to_string(state.clipHeight));
     showMessage(ed, false, 12, "Clip stored.");
-    state.shapeButton = "--";
+    state.shapeButton = ShapeButton::None;
 }
 
 void showClipPreview(Editor& ed) {
@@ -135,7 +135,7 @@ void pasteClip(Editor& ed) {
         markModified(ed);
         showMessage(ed, false, 8, "OK.");
     }
-    state.shapeButton = "--";
+    state.shapeButton = ShapeButton::None;
 }
 
 }  // namespace vld

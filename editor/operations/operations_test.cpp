@@ -712,7 +712,7 @@ TEST_P(OutcomeTest, LeavesTheStateAndMessageItShould) {
     EXPECT_EQ(ed.state.undoAvailable, GetParam().snapshot);
     EXPECT_EQ(message(), GetParam().message);
     EXPECT_EQ(test::panelLine(ed, 1).colour, GetParam().colour);
-    EXPECT_EQ(ed.state.shapeButton.str(), "--");
+    EXPECT_EQ(ed.state.shapeButton, ShapeButton::None);
 }
 
 const Rect kFirstSwatch{578, 250, 582, 254};  // colour 0 on the first palette page

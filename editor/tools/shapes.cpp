@@ -24,15 +24,15 @@ void setCellFromPointer(Editor& ed, int16_t& cellX, int16_t& cellY) {
     cellY = static_cast<int16_t>(cell.y);
 }
 
-// "LB" or "RB" from the first click; both buttons leave the last value.
+// The button of the first click; both buttons leave the last value.
 void noteShapeButton(Editor& ed) {
-    if (ed.mouse.buttons == kLeftButton) ed.state.shapeButton = "LB";
-    if (ed.mouse.buttons == kRightButton) ed.state.shapeButton = "RB";
+    if (ed.mouse.buttons == kLeftButton) ed.state.shapeButton = ShapeButton::Left;
+    if (ed.mouse.buttons == kRightButton) ed.state.shapeButton = ShapeButton::Right;
 }
 
 void takeShapeColour(Editor& ed) {
     EditorState& state = ed.state;
-    state.activeColour = state.shapeButton == "LB" ? state.leftColour : state.rightColour;
+    state.activeColour = state.shapeButton == ShapeButton::Left ? state.leftColour : state.rightColour;
     ed.gfx.setDrawColour(static_cast<uint8_t>(state.activeColour));
     ed.gfx.setSolidFill(static_cast<uint8_t>(state.activeColour));
 }
@@ -40,7 +40,7 @@ void takeShapeColour(Editor& ed) {
 void endShape(Editor& ed) {
     showPointer(ed);
     setMouseLimits(ed, layout::kNormalMouseLimits);
-    ed.state.shapeButton = "--";
+    ed.state.shapeButton = ShapeButton::None;
 }
 
 void drawTwoPointShape(Editor& ed, TwoPointShape shape) {
@@ -55,8 +55,8 @@ void drawTwoPointShape(Editor& ed, TwoPointShape shape) {
     paintBoardCell(ed, state.cellX, state.cellY, kMarkerColour);
     showPointer(ed);
     // The second click must be made with the button of the first; the marker pulses meanwhile.
-    if (state.shapeButton != "--") {
-        uint8_t wanted = state.shapeButton == "LB" ? kLeftButton : kRightButton;
+    if (state.shapeButton != ShapeButton::None) {
+        uint8_t wanted = state.shapeButton == ShapeButton::Left ? kLeftButton : kRightButton;
         do {
             pollMouse(ed);
             pulseMarker(ed);

@@ -95,7 +95,7 @@ TEST_P(TwoPointTest, DrawsThroughThePreview) {
     run();
     EXPECT_EQ(countOf(40), c.painted);
     EXPECT_EQ(countOf(kMarkerColour), 0) << "the marker is drawn over";
-    EXPECT_EQ(ed.state.shapeButton.str(), "--");
+    EXPECT_EQ(ed.state.shapeButton, ShapeButton::None);
     EXPECT_EQ(machine.mouseLimits.x2, 624) << "the mouse is free again";
 }
 
