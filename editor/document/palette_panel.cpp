@@ -83,7 +83,7 @@ void pickPaletteColour(Editor& ed) {
 
 void pickBoardColour(Editor& ed) {
     pressButton(ed, layout::kPickColourButton);
-    showMessage(ed, false, 10, "Color:");
+    showMessage(ed, Scroll::Up, kQuestionColour, "Color:");
     waitForPress(ed);
     hidePointer(ed);
     uint8_t pixel = ed.gfx.readPixel(ed.mouse.x, ed.mouse.y);
@@ -93,10 +93,10 @@ void pickBoardColour(Editor& ed) {
             setColour(ed, ed.mouse.buttons == kLeftButton, pixel);
         }
         showPointer(ed);
-        showMessage(ed, false, 8, "OK.");
+        showMessage(ed, Scroll::Up, kDoneColour, "OK.");
     } else {
         showPointer(ed);
-        showMessage(ed, false, 12, "Aborted.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
     }
     waitForRelease(ed);
 }

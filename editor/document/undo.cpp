@@ -16,7 +16,7 @@ void takeUndoSnapshot(Editor& ed) {
 void undoLastChange(Editor& ed) {
     pressButton(ed, layout::kUndoButton);
     if (!ed.state.undoAvailable) {
-        showMessage(ed, false, 12, "Not possible.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Not possible.");
         return;
     }
     PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
@@ -25,17 +25,17 @@ void undoLastChange(Editor& ed) {
     // Taking a change back changes the document: what was saved may be what is undone.
     markModified(ed);
     redrawBoard(ed);
-    showMessage(ed, false, 11, "Un-done.");
-    showMessage(ed, false, 10, "Undo the undo?");
+    showMessage(ed, Scroll::Up, kNoteColour, "Un-done.");
+    showMessage(ed, Scroll::Up, kQuestionColour, "Undo the undo?");
     switch (askYesNo(ed)) {
         case Answer::Yes:
             icon = changed;
             redrawBoard(ed);
-            showMessage(ed, false, 8, "OK.");
+            showMessage(ed, Scroll::Up, kDoneColour, "OK.");
             break;
         case Answer::No:
             ed.state.undoAvailable = false;
-            showMessage(ed, false, 8, "OK.");
+            showMessage(ed, Scroll::Up, kDoneColour, "OK.");
             break;
         case Answer::None:
             break;

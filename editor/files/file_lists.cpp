@@ -37,19 +37,19 @@ bool endsWithIgnoringCase(const std::string& text, std::string_view end) {
 void listFiles(Editor& ed, const Rect& button, const char* title, std::string_view prefix,
                std::string_view extension) {
     pressButton(ed, button);
-    showMessage(ed, false, 13, title);
+    showMessage(ed, Scroll::Up, kHeadingColour, title);
     ed.machine.refreshFolder();
     int onPage = 0;
     int16_t total = 0;
     for (const std::string& name : matchingFiles(prefix, extension)) {
-        showMessage(ed, false, 11, name.substr(0, kPanelWidthChars));
+        showMessage(ed, Scroll::Up, kNoteColour, name.substr(0, kPanelWidthChars));
         ++total;
         if (++onPage < kLinesPerPage) continue;
         onPage = 0;
         if (!pauseForMore(ed)) return;
     }
-    showMessage(ed, false, 14, " " + std::to_string(total) + " file(s)");
-    showMessage(ed, false, 8, "Ok.");
+    showMessage(ed, Scroll::Up, kValueColour, " " + std::to_string(total) + " file(s)");
+    showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
 }
 
 }  // namespace
@@ -90,9 +90,9 @@ void listZvkFiles(Editor& ed) {
 
 void showCurrentFile(Editor& ed) {
     pressButton(ed, layout::kCurrentFileButton);
-    showMessage(ed, false, 9, "Current file:");
-    showMessage(ed, false, 11, ed.state.fileName.str());
-    showMessage(ed, false, 8, "OK.");
+    showMessage(ed, Scroll::Up, kLabelColour, "Current file:");
+    showMessage(ed, Scroll::Up, kNoteColour, ed.state.fileName.str());
+    showMessage(ed, Scroll::Up, kDoneColour, "OK.");
 }
 
 void clearMessagePanel(Editor& ed) {
@@ -101,7 +101,7 @@ void clearMessagePanel(Editor& ed) {
     ed.gfx.setSolidFill(0);
     ed.gfx.fillBar(kPanelX1, kPanelY1, kPanelX2, kPanelY2);
     showPointer(ed);
-    showMessage(ed, false, 8, "Ok.");
+    showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
 }
 
 }  // namespace vld

@@ -74,15 +74,15 @@ std::string promptFileName(Editor& ed, int firstX) {
 }
 
 bool confirmOverwrite(Editor& ed) {
-    showMessage(ed, false, 10, "File exists.");
-    return askQuestion(ed, 11, "Overwrite ?") == Answer::Yes;
+    showMessage(ed, Scroll::Up, kQuestionColour, "File exists.");
+    return askQuestion(ed, kNoteColour, "Overwrite ?") == Answer::Yes;
 }
 
 std::optional<std::string> askFileName(Editor& ed, uint8_t labelColour, std::string_view label) {
-    showMessage(ed, true, labelColour, label);
+    showMessage(ed, Scroll::No, labelColour, label);
     std::string name = promptFileName(ed, kPanelTextX + 8 * static_cast<int>(label.size()));
     if (!name.empty()) return name;
-    showMessage(ed, false, 12, "Aborted.");
+    showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
     return std::nullopt;
 }
 

@@ -75,13 +75,13 @@ PcxIcon readPcxFile(ByteFile& file) {
 
 void importPcxFile(Editor& ed) {
     pressButton(ed, layout::kPcxButton);
-    std::optional<std::string> name = askFileName(ed, 10, ".PCX:");
+    std::optional<std::string> name = askFileName(ed, kQuestionColour, ".PCX:");
     if (!name) return;
     std::optional<std::filesystem::path> path =
         findFile(ed.state.pcxDirectory.str(), *name, ".pcx");
     ByteFile file;
     if (!path || !file.open(*path)) {
-        showMessage(ed, false, 12, "Open error !");
+        showMessage(ed, Scroll::Up, kErrorColour, "Open error !");
         return;
     }
     PcxIcon picture;
@@ -89,15 +89,15 @@ void importPcxFile(Editor& ed) {
         picture = readPcxFile(file);
     } catch (const IoError&) {
         // A failing read leaves the icon as it was.
-        showMessage(ed, false, 12, "Open error !");
+        showMessage(ed, Scroll::Up, kErrorColour, "Open error !");
         return;
     }
     file.close();
     if (picture.refused) {
-        showMessage(ed, false, 12, refusalMessage(*picture.refused));
+        showMessage(ed, Scroll::Up, kErrorColour, refusalMessage(*picture.refused));
         return;
     }
-    showMessage(ed, false, 11, "Importing...");
+    showMessage(ed, Scroll::Up, kNoteColour, "Importing...");
     hidePointer(ed);
     markModified(ed);
     for (int y = 1; y <= kIconSize; ++y) {
@@ -113,7 +113,7 @@ void importPcxFile(Editor& ed) {
         }
     }
     showPointer(ed);
-    showMessage(ed, false, 8, "OK.");
+    showMessage(ed, Scroll::Up, kDoneColour, "OK.");
     markModified(ed);
 }
 

@@ -49,12 +49,12 @@ void openPrinterChannel(Editor& ed) {
 
 void printOrderForm(Editor& ed) {
     pressButton(ed, layout::kPrintButton);
-    if (askQuestion(ed, 15, "Printer ready?") != Answer::Yes) return;
-    showMessage(ed, false, 10, "Printing ...");
+    if (askQuestion(ed, kPromptColour, "Printer ready?") != Answer::Yes) return;
+    showMessage(ed, Scroll::Up, kQuestionColour, "Printing ...");
     if (copyOrderFormToPrinter(ed)) {
-        showMessage(ed, false, 8, "OK.");
+        showMessage(ed, Scroll::Up, kDoneColour, "OK.");
     } else {
-        showMessage(ed, false, 12, "Print error!");
+        showMessage(ed, Scroll::Up, kErrorColour, "Print error!");
     }
 }
 

@@ -63,14 +63,14 @@ std::vector<uint8_t> encodeReelDataFile(const IconSet& icons) {
 void saveReelFile(Editor& ed) {
     pressButton(ed, layout::kSaveButton);
     discardWaitingKeys(ed);
-    std::optional<std::string> name = askFileName(ed, 15, "Save:");
+    std::optional<std::string> name = askFileName(ed, kPromptColour, "Save:");
     if (!name) return;
     // A file of that name in another case is the one the user means, and is overwritten.
     std::optional<std::filesystem::path> existing = findFile("", *name, ".rdf");
     if (existing && !confirmOverwrite(ed)) return;
     if (!replaceFile(existing.value_or(*name + ".rdf"), encodeReelDataFile(ed.icons))) {
         // The old file is whole; nothing of the state says saved.
-        showMessage(ed, false, 12, "Save error.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Save error.");
         return;
     }
     // After a save every description in memory is 45 characters long, as in the file.
@@ -79,7 +79,7 @@ void saveReelFile(Editor& ed) {
         padded.resize(45, ' ');
         description = padded;
     }
-    showMessage(ed, false, 8, "Ok.");
+    showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
     ed.state.fileName = *name;
     ed.state.saved = true;
 }
@@ -88,7 +88,7 @@ void loadReelFile(Editor& ed) {
     discardWaitingKeys(ed);
     pressButton(ed, layout::kLoadButton);
     if (!ed.state.saved) warnNotSaved(ed);
-    std::optional<std::string> name = askFileName(ed, 15, "Load:");
+    std::optional<std::string> name = askFileName(ed, kPromptColour, "Load:");
     if (!name) return;
     loadReelSet(ed, findFile("", *name, ".rdf"), *name);
 }
@@ -106,11 +106,11 @@ void loadReelSet(Editor& ed, const std::optional<std::filesystem::path>& path,
     }
     file.close();
     if (!read) {
-        showMessage(ed, false, 12, "Open error!");
+        showMessage(ed, Scroll::Up, kErrorColour, "Open error!");
         return;
     }
-    if (!trailerOk) showMessage(ed, false, 12, "EOF bad.");
-    showMessage(ed, false, 8, "Ok.");
+    if (!trailerOk) showMessage(ed, Scroll::Up, kErrorColour, "EOF bad.");
+    showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
     ed.icons = loaded;
     ed.state.fileName = name;
     ed.state.undoAvailable = false;

@@ -15,7 +15,7 @@ namespace vld {
 
 void exportReelPngs(Editor& ed) {
     discardWaitingKeys(ed);
-    std::optional<std::string> name = askFileName(ed, 15, "Export:");
+    std::optional<std::string> name = askFileName(ed, kPromptColour, "Export:");
     if (!name) return;
     std::vector<NamedFile> files = reelSetPngs(ed.icons, shownColours(ed.palette), *name, 1);
     std::error_code error;
@@ -27,10 +27,10 @@ void exportReelPngs(Editor& ed) {
     bool encoded = std::none_of(files.begin(), files.end(),
                                 [](const NamedFile& file) { return file.bytes.empty(); });
     if (!encoded || writeFileSet(".", files, true)) {
-        showMessage(ed, false, 12, "Export error.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Export error.");
         return;
     }
-    showMessage(ed, false, 8, "Ok.");
+    showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
 }
 
 }  // namespace vld

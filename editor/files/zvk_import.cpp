@@ -50,13 +50,13 @@ void placeZvkIcons(const ZvkContents& contents, const std::array<int, kIconCount
 void importZvkFile(Editor& ed) {
     pressButton(ed, layout::kZvkButton);
     discardWaitingKeys(ed);
-    std::optional<std::string> name = askFileName(ed, 10, ".ZVK:");
+    std::optional<std::string> name = askFileName(ed, kQuestionColour, ".ZVK:");
     if (!name) return;
     std::optional<std::filesystem::path> path =
         findFile(ed.state.zvkDirectory.str(), *name, ".zvk");
     TextReader file;
     if (!path || !file.open(*path)) {
-        showMessage(ed, false, 12, "Open error !");
+        showMessage(ed, Scroll::Up, kErrorColour, "Open error !");
         return;
     }
     ZvkContents contents;
@@ -65,26 +65,26 @@ void importZvkFile(Editor& ed) {
         isZvk = readZvkFile(file, contents);
     } catch (const IoError&) {
         file.close();
-        showMessage(ed, false, 12, "Open error !");
+        showMessage(ed, Scroll::Up, kErrorColour, "Open error !");
         return;
     }
     file.close();
     if (!isZvk) {
-        showMessage(ed, false, 12, "Bad file !");
+        showMessage(ed, Scroll::Up, kErrorColour, "Bad file !");
         return;
     }
-    showMessage(ed, false, 11, "Importing...");
+    showMessage(ed, Scroll::Up, kNoteColour, "Importing...");
     markModified(ed);
     resetIconSet(ed);
     redrawBoard(ed);
     hidePointer(ed);
     placeZvkIcons(contents, ed.zvkIconOrder, ed.icons);
     showPointer(ed);
-    if (!contents.trailerOk) showMessage(ed, false, 12, "EOF bad !");
+    if (!contents.trailerOk) showMessage(ed, Scroll::Up, kErrorColour, "EOF bad !");
     ed.state.currentIcon = 1;
     ed.state.undoAvailable = false;
     redrawBoard(ed);
-    showMessage(ed, false, 8, "Ok.");
+    showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
 }
 
 }  // namespace vld

@@ -47,10 +47,10 @@ void copyClip(Editor& ed) {
     pressButton(ed, layout::kCopyButton);
     ed.clipBuffer.fill(kBackgroundColour);
     state.clipWidth = state.clipHeight = 0;
-    showMessage(ed, false, 11, "Copy x1/y1:");
+    showMessage(ed, Scroll::Up, kNoteColour, "Copy x1/y1:");
     confineToBoard(ed);
     Cell first = pressedCell(ed);
-    showMessage(ed, false, 11, "Copy x2/y2:");
+    showMessage(ed, Scroll::Up, kNoteColour, "Copy x2/y2:");
     hidePointer(ed);
     paintBoardCell(ed, first.x, first.y, kMarkerColour);  // on the board only, not in the icon
     showPointer(ed);
@@ -66,10 +66,10 @@ void copyClip(Editor& ed) {
     paintBoardCell(ed, first.x, first.y, ed.gfx.readPixel(previewX(first.x), previewY(first.y)));
     showPointer(ed);
     freeMouse(ed);
-    showMessage(ed, false, 10, "Transparency?");
+    showMessage(ed, Scroll::Up, kQuestionColour, "Transparency?");
     bool transparency = askYesNo(ed) == Answer::Yes;
     if (transparency) {
-        showMessage(ed, true, 14, "What color?");
+        showMessage(ed, Scroll::No, kValueColour, "What color?");
         state.clipTransparentColour = pickFromAnywhere(ed);
         showColourSwatch(ed, static_cast<uint8_t>(state.clipTransparentColour));
         // The press that picked the colour must not reach the board as a tool's press.
@@ -89,9 +89,9 @@ void copyClip(Editor& ed) {
     }
     showPointer(ed);
     showClipPreview(ed);
-    showMessage(ed, false, 11,
+    showMessage(ed, Scroll::Up, kNoteColour,
                 "Size=" + std::to_string(state.clipWidth) + "x" + std::to_string(state.clipHeight));
-    showMessage(ed, false, 12, "Clip stored.");
+    showMessage(ed, Scroll::Up, kErrorColour, "Clip stored.");
     state.shapeButton = ShapeButton::None;
 }
 
@@ -106,17 +106,17 @@ void showClipPreview(Editor& ed) {
         scrollMessagePanel(ed);
     }
     showPointer(ed);
-    showMessage(ed, false, 0, "");
+    showMessage(ed, Scroll::Up, kBlankColour, "");
 }
 
 void pasteClip(Editor& ed) {
     EditorState& state = ed.state;
     pressButton(ed, layout::kPasteButton);
     if (state.clipWidth <= 0) {
-        showMessage(ed, false, 12, "Board empty.");
-        showMessage(ed, false, 8, "OK.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Board empty.");
+        showMessage(ed, Scroll::Up, kDoneColour, "OK.");
     } else {
-        showMessage(ed, false, 10, "Paste where?");
+        showMessage(ed, Scroll::Up, kQuestionColour, "Paste where?");
         confineToBoard(ed);
         takeUndoSnapshot(ed);
         Cell target = pressedCell(ed);
@@ -133,7 +133,7 @@ void pasteClip(Editor& ed) {
         }
         redrawBoard(ed);
         markModified(ed);
-        showMessage(ed, false, 8, "OK.");
+        showMessage(ed, Scroll::Up, kDoneColour, "OK.");
     }
     state.shapeButton = ShapeButton::None;
 }

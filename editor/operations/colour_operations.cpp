@@ -15,11 +15,11 @@ void zapColour(Editor& ed) {
     // The snapshot comes first, so that even an aborted zap leaves one.
     takeUndoSnapshot(ed);
     pressButton(ed, layout::kZapButton);
-    showMessage(ed, false, 10, "Zap color:");
+    showMessage(ed, Scroll::Up, kQuestionColour, "Zap color:");
     std::optional<uint8_t> picked = pickFromPalettePanel(ed);
     if (!picked) {
         showPointer(ed);
-        showMessage(ed, false, 12, "Aborted.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
         waitForRelease(ed);
         return;
     }
@@ -33,7 +33,7 @@ void zapColour(Editor& ed) {
         }
     }
     showPointer(ed);
-    showMessage(ed, false, 12, "Zapped !");
+    showMessage(ed, Scroll::Up, kErrorColour, "Zapped !");
     markModified(ed);
     // No wait for the release: a button still held is seen by the main loop over the palette
     // panel, where it picks the colour just zapped as its button's colour.
@@ -41,15 +41,15 @@ void zapColour(Editor& ed) {
 
 void swapColour(Editor& ed) {
     pressButton(ed, layout::kSwapColourButton);
-    showMessage(ed, true, 10, "Swap color:");
+    showMessage(ed, Scroll::No, kQuestionColour, "Swap color:");
     uint8_t from = pickFromAnywhere(ed);
     showColourSwatch(ed, from);
-    showMessage(ed, true, 10, "with color:");
+    showMessage(ed, Scroll::No, kQuestionColour, "with color:");
     waitForRelease(ed);
     uint8_t to = pickFromAnywhere(ed);
     showColourSwatch(ed, to);
     if (from == to) {
-        showMessage(ed, false, 12, "Aborted.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
     } else {
         takeUndoSnapshot(ed);
         for (ColourIndex& pixel : ed.icons.icon(ed.state.currentIcon).bytes()) {
@@ -57,14 +57,14 @@ void swapColour(Editor& ed) {
         }
         markModified(ed);
         redrawBoard(ed);
-        showMessage(ed, false, 8, "OK.");
+        showMessage(ed, Scroll::Up, kDoneColour, "OK.");
     }
     waitForRelease(ed);
 }
 
 void checkerIcon(Editor& ed) {
     pressButton(ed, layout::kCheckerButton);
-    if (askQuestion(ed, 10, "Checker?") != Answer::Yes) return;
+    if (askQuestion(ed, kQuestionColour, "Checker?") != Answer::Yes) return;
     takeUndoSnapshot(ed);
     markModified(ed);
     PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
@@ -75,7 +75,7 @@ void checkerIcon(Editor& ed) {
         }
     }
     redrawBoard(ed);
-    showMessage(ed, false, 8, "OK.");
+    showMessage(ed, Scroll::Up, kDoneColour, "OK.");
 }
 
 }  // namespace vld

@@ -48,7 +48,7 @@ uint8_t pickFromAnywhere(Editor& ed) {
 }
 
 void showColourSwatch(Editor& ed, uint8_t colour) {
-    showMessage(ed, false, colour, std::string(12, ' ') + '\xDB');
+    showMessage(ed, Scroll::Up, colour, std::string(12, ' ') + '\xDB');
 }
 
 }  // namespace vld

@@ -37,7 +37,7 @@ void nukeIconSet(Editor& ed) {
     pressButton(ed, layout::kNukeButton);
     waitForRelease(ed);
     if (!ed.state.saved) warnNotSaved(ed);
-    if (askQuestion(ed, 10, "Want to Nuke?") != Answer::Yes) return;
+    if (askQuestion(ed, kQuestionColour, "Want to Nuke?") != Answer::Yes) return;
     ed.state.undoAvailable = false;
     hidePointer(ed);
     for (int icon = 1; icon <= kIconCount; ++icon) {
@@ -52,7 +52,7 @@ void nukeIconSet(Editor& ed) {
     ed.gfx.fillBar(preview.x1, preview.y1, preview.x2, preview.y2);
     showPointer(ed);
     redrawBoard(ed);
-    showMessage(ed, false, 11, "Nuke'd !");
+    showMessage(ed, Scroll::Up, kNoteColour, "Nuke'd !");
     ed.state.saved = true;
     ed.state.fileName = "<none>";
 }
@@ -61,21 +61,21 @@ void swapIcons(Editor& ed) {
     pressButton(ed, layout::kSwapIconsButton);
     setMouseLimits(ed, layout::kIconChoiceMouseLimits);
     setMousePosition(ed, layout::kIconChoiceStartX, layout::kIconChoiceStartY);
-    showMessage(ed, true, 10, "Swap icon:");
+    showMessage(ed, Scroll::No, kQuestionColour, "Swap icon:");
     int first = chooseIcon(ed);
-    showMessage(ed, false, 11, std::string(10, ' ') + std::to_string(first));
-    showMessage(ed, true, 10, " for icon:");
+    showMessage(ed, Scroll::Up, kNoteColour, std::string(10, ' ') + std::to_string(first));
+    showMessage(ed, Scroll::No, kQuestionColour, " for icon:");
     waitForRelease(ed);
     int second = chooseIcon(ed);
-    showMessage(ed, false, 11, std::string(10, ' ') + std::to_string(second));
+    showMessage(ed, Scroll::Up, kNoteColour, std::string(10, ' ') + std::to_string(second));
     if (first == second) {
-        showMessage(ed, false, 12, "Aborted.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
     } else {
         std::swap(ed.icons.description(first), ed.icons.description(second));
         ed.scratchMap = ed.icons.icon(first);
         ed.icons.icon(first) = ed.icons.icon(second);
         ed.icons.icon(second) = ed.scratchMap;
-        showMessage(ed, false, 8, "OK.");
+        showMessage(ed, Scroll::Up, kDoneColour, "OK.");
         markModified(ed);
         redrawBoard(ed);
     }

@@ -50,11 +50,11 @@ void moveLines(PixelGrid& icon, Lines lines, Change change, bool leftButton, int
 
 void changeLine(Editor& ed, Lines lines, Change change, const char* prompt) {
     waitForRelease(ed);
-    showMessage(ed, false, 10, prompt);
+    showMessage(ed, Scroll::Up, kQuestionColour, prompt);
     waitForPress(ed);
     uint8_t buttons = ed.mouse.buttons;
     if (!pointerInside(ed, layout::kBoard) || (buttons != kLeftButton && buttons != kRightButton)) {
-        showMessage(ed, false, 12, "Aborted.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
     } else {
         Cell cell = cellAtPointer(ed.mouse.x, ed.mouse.y);
         ed.state.cellX = static_cast<int16_t>(cell.x);
@@ -63,7 +63,7 @@ void changeLine(Editor& ed, Lines lines, Change change, const char* prompt) {
         moveLines(ed.icons.icon(ed.state.currentIcon), lines, change, buttons == kLeftButton,
                   lines == Lines::Rows ? cell.y : cell.x);
         redrawBoard(ed);
-        showMessage(ed, false, 8, "OK.");
+        showMessage(ed, Scroll::Up, kDoneColour, "OK.");
         markModified(ed);
     }
     // The press that answered is waited out, so it never reaches the main loop.
@@ -73,7 +73,7 @@ void changeLine(Editor& ed, Lines lines, Change change, const char* prompt) {
 void chooseLineOperation(Editor& ed, const Rect& button, void (*insert)(Editor&),
                          void (*remove)(Editor&)) {
     pressButton(ed, button);
-    showMessage(ed, false, 10, "Ins=Y Del=N");
+    showMessage(ed, Scroll::Up, kQuestionColour, "Ins=Y Del=N");
     waitForPress(ed);
     if (pointerInside(ed, layout::kYesButton)) {
         pressButton(ed, layout::kYesButton);
@@ -83,7 +83,7 @@ void chooseLineOperation(Editor& ed, const Rect& button, void (*insert)(Editor&)
         remove(ed);
     } else {
         // Not waited out: still held, the press is a fresh click for the main loop.
-        showMessage(ed, false, 12, "Aborted.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
     }
 }
 

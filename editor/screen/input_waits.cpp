@@ -56,9 +56,9 @@ Answer askYesNo(Editor& ed) {
 }
 
 Answer askQuestion(Editor& ed, uint8_t colour, std::string_view question) {
-    showMessage(ed, false, colour, question);
+    showMessage(ed, Scroll::Up, colour, question);
     Answer answer = askYesNo(ed);
-    if (answer == Answer::No) showMessage(ed, false, 12, "Aborted.");
+    if (answer == Answer::No) showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
     return answer;
 }
 
@@ -73,12 +73,12 @@ uint8_t lastWaitingKey(Editor& ed) {
 }
 
 bool pauseForMore(Editor& ed) {
-    showMessage(ed, true, 7, "LB=More RB=Esc");
+    showMessage(ed, Scroll::No, kPauseColour, "LB=More RB=Esc");
     waitForRelease(ed);
     waitForPress(ed);
-    showMessage(ed, true, 0, std::string(14, '\xDB'));
+    showMessage(ed, Scroll::No, kBlankColour, std::string(14, '\xDB'));
     if (ed.mouse.buttons == kRightButton) {
-        showMessage(ed, false, 12, "<Break>.");
+        showMessage(ed, Scroll::Up, kErrorColour, "<Break>.");
         return false;
     }
     waitForRelease(ed);

@@ -34,11 +34,11 @@ void scrollMessagePanel(Editor& ed) {
     ed.gfx.pasteImage(kPanelX1, kPanelY1, region);
 }
 
-void showMessage(Editor& ed, bool noScroll, uint8_t colour, std::string_view text) {
+void showMessage(Editor& ed, Scroll scroll, uint8_t colour, std::string_view text) {
     hidePointer(ed);
     ed.gfx.setDrawColour(colour);
     ed.gfx.drawText(kPanelTextX, kPanelTextY, text);
-    if (!noScroll) {
+    if (scroll == Scroll::Up) {
         for (int step = 0; step < kLineHeight; ++step) scrollMessagePanel(ed);
     }
     showPointer(ed);
@@ -69,7 +69,7 @@ void pressButton(Editor& ed, int x1, int y1, int x2, int y2) {
 }
 
 void warnNotSaved(Editor& ed) {
-    showMessage(ed, false, 13, "Data not saved!");
+    showMessage(ed, Scroll::Up, kWarningColour, "Data not saved!");
     if (!ed.state.musicOn) return;
     for (int n = 10; n >= 7; --n) {
         tone(ed, n * 50, 30);

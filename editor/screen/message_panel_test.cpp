@@ -26,23 +26,23 @@ TEST(EditorScreenTest, OpensWithItsFirstMessagesAndTheMissingSettingsNote) {
 }
 
 TEST_F(MessagePanelTest, FifteenCharactersFillTheWidth) {
-    showMessage(ed, false, 13, "Data not saved!");
+    showMessage(ed, Scroll::Up, 13, "Data not saved!");
     EXPECT_EQ(test::panelLine(ed, 1).text, "Data not saved!");
     EXPECT_EQ(test::panelLine(ed, 1).colour, 13);
     EXPECT_EQ(test::panelLine(ed, 0).text, "") << "the bottom line is blank again";
 }
 
 TEST_F(MessagePanelTest, TwoScrolledMessagesStandEightPixelsApart) {
-    showMessage(ed, false, 10, "first");
-    showMessage(ed, false, 11, "second");
+    showMessage(ed, Scroll::Up, 10, "first");
+    showMessage(ed, Scroll::Up, 11, "second");
     EXPECT_EQ(test::panelLine(ed, 2).text, "first");
     EXPECT_EQ(test::panelLine(ed, 1).text, "second");
 }
 
 TEST_F(MessagePanelTest, AnUnscrolledMessageStaysOnTheBottomLineAndTheNextLandsOnIt) {
-    showMessage(ed, true, 10, "Swap color:");
+    showMessage(ed, Scroll::No, 10, "Swap color:");
     EXPECT_EQ(test::panelLine(ed, 0).text, "Swap color:");
-    showMessage(ed, false, 5, "            \xDB");
+    showMessage(ed, Scroll::Up, 5, "            \xDB");
     EXPECT_EQ(test::panelLine(ed, 1).text, "Swap color: \xDB");
 }
 

@@ -26,8 +26,8 @@ void buildEditorScreen(Editor& ed) {
 
     selectTool(ed, ToolCode::Draw);
     redrawBoard(ed);
-    showMessage(ed, false, 8, "Ok.");
-    if (ed.settingsFileMissing) showMessage(ed, false, 8, "INI missing.");
+    showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
+    if (ed.settingsFileMissing) showMessage(ed, Scroll::Up, kDoneColour, "INI missing.");
     showPointer(ed);
 }
 

@@ -54,7 +54,8 @@ void confirmQuit(Editor& ed) {
     pressButton(ed, kQuitButton);
     if (!ed.state.saved) warnNotSaved(ed);
     waitForRelease(ed);
-    if (askQuestion(ed, 10, "Want to quit?") == Answer::Yes) ed.state.currentTool = ToolCode::Quit;
+    if (askQuestion(ed, kQuestionColour, "Want to quit?") == Answer::Yes)
+        ed.state.currentTool = ToolCode::Quit;
 }
 
 }  // namespace vld

@@ -56,10 +56,10 @@ const std::array<std::string, 15> kHelpLines = {
 
 // A page at a time, as the file lists go: the panel holds fewer lines than the list.
 void showHelpPanel(Editor& ed) {
-    showMessage(ed, false, 13, "Shortcuts:");
+    showMessage(ed, Scroll::Up, kHeadingColour, "Shortcuts:");
     for (size_t shown = 0; shown < kHelpLines.size(); ++shown) {
         if (shown > 0 && shown % kLinesPerPage == 0 && !pauseForMore(ed)) return;
-        showMessage(ed, false, 11, kHelpLines[shown]);
+        showMessage(ed, Scroll::Up, kNoteColour, kHelpLines[shown]);
     }
 }
 

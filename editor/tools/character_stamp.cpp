@@ -27,25 +27,25 @@ struct SavedArea {
 void stampCharacter(Editor& ed) {
     pressButton(ed, layout::kStampButton);
     discardWaitingKeys(ed);
-    showMessage(ed, true, 10, "Character:");
+    showMessage(ed, Scroll::No, kQuestionColour, "Character:");
     do {
         pollMouse(ed);
     } while (!ed.machine.keyWaiting());
     char character = static_cast<char>(lastWaitingKey(ed));
-    showMessage(ed, false, 14, std::string(10, ' ') + character);
-    showMessage(ed, true, 10, "Size(1-4):");
+    showMessage(ed, Scroll::Up, kValueColour, std::string(10, ' ') + character);
+    showMessage(ed, Scroll::No, kQuestionColour, "Size(1-4):");
     char size = 0;
     while (size < '1' || size > '4') {
         pollMouse(ed);
         if (ed.machine.keyWaiting()) size = static_cast<char>(lastWaitingKey(ed));
     }
-    showMessage(ed, false, 14, std::string("         :") + size);
-    showMessage(ed, false, 10, "Where ?");
+    showMessage(ed, Scroll::Up, kValueColour, std::string("         :") + size);
+    showMessage(ed, Scroll::Up, kQuestionColour, "Where ?");
     do {
         pollMouse(ed);
     } while (ed.mouse.buttons != kLeftButton && ed.mouse.buttons != kRightButton);
     if (!pointerInside(ed, layout::kBoard)) {
-        showMessage(ed, false, 12, "Aborted.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
     } else {
         EditorState& state = ed.state;
         takeUndoSnapshot(ed);
@@ -68,7 +68,7 @@ void stampCharacter(Editor& ed) {
         readBackPreview(ed);
         showPointer(ed);
         ed.gfx.setTextSize(TextDirection::Horizontal, 1);
-        showMessage(ed, false, 8, "OK.");
+        showMessage(ed, Scroll::Up, kDoneColour, "OK.");
         markModified(ed);
     }
     waitForRelease(ed);

@@ -50,7 +50,7 @@ void fillRegion(Editor& ed) {
         showPointer(ed);
         auto colour = static_cast<uint8_t>(state.activeColour);
         if (colour == target) {
-            showMessage(ed, false, 11, "Same color!");
+            showMessage(ed, Scroll::Up, kNoteColour, "Same color!");
         } else {
             markModified(ed);
             redrawBoard(ed, fillIconRegion(ed.icons.icon(state.currentIcon), seed, colour));

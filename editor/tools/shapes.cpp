@@ -32,7 +32,8 @@ void noteShapeButton(Editor& ed) {
 
 void takeShapeColour(Editor& ed) {
     EditorState& state = ed.state;
-    state.activeColour = state.shapeButton == ShapeButton::Left ? state.leftColour : state.rightColour;
+    state.activeColour =
+        state.shapeButton == ShapeButton::Left ? state.leftColour : state.rightColour;
     ed.gfx.setDrawColour(static_cast<uint8_t>(state.activeColour));
     ed.gfx.setSolidFill(static_cast<uint8_t>(state.activeColour));
 }
@@ -99,13 +100,13 @@ void drawCentredShape(Editor& ed, bool filled) {
     uint8_t under = ed.gfx.readPixel(boardProbeX(state.cellX), boardProbeY(state.cellY));
     paintBoardCell(ed, state.cellX, state.cellY, kMarkerColour);
     showPointer(ed);
-    showMessage(ed, false, 10, "Radius:");
+    showMessage(ed, Scroll::Up, kQuestionColour, "Radius:");
     promptRadius(ed);
     hidePointer(ed);
     paintBoardCell(ed, state.cellX, state.cellY, under);
     showPointer(ed);
     if (state.radius == 99) {
-        showMessage(ed, false, 12, "Aborted.");
+        showMessage(ed, Scroll::Up, kErrorColour, "Aborted.");
     } else {
         markModified(ed);
         hidePointer(ed);

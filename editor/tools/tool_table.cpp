@@ -11,7 +11,7 @@ std::string toolKeys() {
 
 void selectTool(Editor& ed, ToolCode code) {
     ed.state.currentTool = code;
-    showMessage(ed, false, 9, toolRow(code).message);
+    showMessage(ed, Scroll::Up, kLabelColour, toolRow(code).message);
 }
 
 }  // namespace vld
