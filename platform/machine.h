@@ -82,7 +82,7 @@ class Machine {
     // --- speaker and clock ----------------------------------------------------------------
     virtual void toneOn(int tone_hz) = 0;
     virtual void toneOff() = 0;
-    virtual uint64_t nowMs() = 0;
+    virtual uint64_t now_ms() = 0;
     // Sleeps; never spins.
     virtual void delayMs(uint32_t delay_ms) = 0;
 

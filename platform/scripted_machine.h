@@ -114,7 +114,7 @@ class ScriptedMachine : public Machine {
 
     void toneOn(int tone_hz) override { tones.push_back({clock_ms, tone_hz}); }
     void toneOff() override { tones.push_back({clock_ms, 0}); }
-    uint64_t nowMs() override { return clock_ms; }
+    uint64_t now_ms() override { return clock_ms; }
     void delayMs(uint32_t delay_ms) override { clock_ms += delay_ms; }
 
     Console& console() override { return textConsole; }

@@ -80,8 +80,8 @@ void watchWakePipe() {
 SdlMachine::SdlMachine(Options options)
     : options_(std::move(options)),
       speaker_(std::make_unique<SdlSpeaker>()),
-      startUs_(nowUs()),
-      idle_(1000000 / static_cast<uint64_t>(options_.frames_per_second), startUs_) {}
+      start_us_(now_us()),
+      idle_(1000000 / static_cast<uint64_t>(options_.frames_per_second), start_us_) {}
 
 SdlMachine::~SdlMachine() {
     closeDisplay();
@@ -117,18 +117,18 @@ bool SdlMachine::takeQuitRequest() {
     return quitRequested.exchange(false);
 }
 
-uint64_t SdlMachine::nowUs() const {
+uint64_t SdlMachine::now_us() const {
     using namespace std::chrono;
     return static_cast<uint64_t>(
         duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-uint64_t SdlMachine::nowMs() {
-    return (nowUs() - startUs_) / 1000;
+uint64_t SdlMachine::now_ms() {
+    return (now_us() - start_us_) / 1000;
 }
 
 int32_t SdlMachine::idleWait_ms() const {
-    return eventWait_ms(idle_.inputWait_us(nowUs(), usage_.waitsToBeShown(screen_)));
+    return eventWait_ms(idle_.inputWait_us(now_us(), usage_.waitsToBeShown(screen_)));
 }
 
 // --- video --------------------------------------------------------------------------------
@@ -243,7 +243,7 @@ void SdlMachine::loadDac(const DacTable& table, int first, int count) {
 }
 
 void SdlMachine::waitRetrace() {
-    uint64_t now = nowUs();
+    uint64_t now = now_us();
     std::this_thread::sleep_for(std::chrono::microseconds(idle_.nextFrame_us(now) - now));
     idle_.waitedForRetrace();
     pumpEvents(0);
@@ -323,7 +323,7 @@ void SdlMachine::paintBorders() {
 void SdlMachine::present(bool force) {
     if (!window_) return;
     if (!force &&
-        nowUs() - lastPresentUs_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second))
+        now_us() - lastPresent_us_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second))
         return;
     SDL_Surface* target = drawingSurface();
     if (!target) return;
@@ -351,7 +351,7 @@ void SdlMachine::present(bool force) {
         sdlSucceeded(SDL_UpdateWindowSurfaceRects(window_, &area, 1),
                      "SDL_UpdateWindowSurfaceRects");
     }
-    lastPresentUs_ = nowUs();
+    lastPresent_us_ = now_us();
 }
 
 // --- events -------------------------------------------------------------------------------
@@ -375,7 +375,7 @@ bool SdlMachine::pumpEvents(int32_t wait_ms) {
     while (got) {
         handleEvent(event);
         any = true;
-        idle_.tookInput(nowUs());
+        idle_.tookInput(now_us());
         // A press and its release may arrive together; stopping after each change of the
         // buttons lets the program's next poll see the button down, as a real click lasts.
         if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) break;
@@ -458,7 +458,7 @@ void SdlMachine::hideDriverCursor() {
 }
 
 MouseReading SdlMachine::readMouse() {
-    uint64_t wait_us = idle_.pollWait_us(nowUs(), usage_.waitsToBeShown(screen_));
+    uint64_t wait_us = idle_.pollWait_us(now_us(), usage_.waitsToBeShown(screen_));
     // Nothing new: sleep until an event arrives or, when something waits to be shown, until
     // the next frame is due.
     if (!pumpEvents(0) && wait_us > 0) pumpEvents(eventWait_ms(wait_us));
@@ -549,10 +549,10 @@ void SdlMachine::toneOff() {
 void SdlMachine::delayMs(uint32_t delay_ms) {
     // Sleeps to the deadline, waking only for events and for frames that have something to
     // show, so the window stays alive meanwhile.
-    uint64_t deadline_us = nowUs() + static_cast<uint64_t>(delay_ms) * 1000;
-    for (uint64_t now_us = nowUs(); now_us < deadline_us; now_us = nowUs()) {
+    uint64_t deadline_us = now_us() + static_cast<uint64_t>(delay_ms) * 1000;
+    for (uint64_t at_us = now_us(); at_us < deadline_us; at_us = now_us()) {
         pumpEvents(
-            eventWait_ms(idle_.delayStep_us(now_us, deadline_us, usage_.waitsToBeShown(screen_))));
+            eventWait_ms(idle_.delayStep_us(at_us, deadline_us, usage_.waitsToBeShown(screen_))));
         present(false);
     }
 }

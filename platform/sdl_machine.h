@@ -56,7 +56,7 @@ class SdlMachine : public Machine {
 
     void toneOn(int tone_hz) override;
     void toneOff() override;
-    uint64_t nowMs() override;
+    uint64_t now_ms() override;
     void delayMs(uint32_t delay_ms) override;
 
     Console& console() override { return console_; }
@@ -96,7 +96,7 @@ class SdlMachine : public Machine {
     SDL_Surface* drawingSurface();
     void convertRect(const PixelRect& rect);
     void paintBorders();
-    uint64_t nowUs() const;
+    uint64_t now_us() const;
 
     Options options_;
     std::string title_;  // as the window shows it
@@ -116,8 +116,8 @@ class SdlMachine : public Machine {
     std::array<uint32_t, 256> dacPixels_{};  // the DAC as pixel values of the surface
     ColourUsage usage_;
 
-    uint64_t startUs_ = 0;
-    uint64_t lastPresentUs_ = 0;
+    uint64_t start_us_ = 0;
+    uint64_t lastPresent_us_ = 0;
     IdlePolicy idle_;
 
     MouseReading mouse_{};

@@ -204,7 +204,7 @@ void WebMachine::toneOff() {
     vldTone(0);
 }
 
-uint64_t WebMachine::nowMs() {
+uint64_t WebMachine::now_ms() {
     return static_cast<uint64_t>(emscripten_get_now());
 }
 

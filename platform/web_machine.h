@@ -58,7 +58,7 @@ class WebMachine : public Machine {
 
     void toneOn(int tone_hz) override;
     void toneOff() override;
-    uint64_t nowMs() override;
+    uint64_t now_ms() override;
     void delayMs(uint32_t delay_ms) override;
 
     Console& console() override { return console_; }

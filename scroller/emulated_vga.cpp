@@ -144,7 +144,7 @@ void EmulatedVga::writeMemory(uint16_t offset, uint8_t value) {
 }
 
 bool EmulatedVga::inRetrace() {
-    return machine_.nowMs() < retraceEnds_ms_;
+    return machine_.now_ms() < retraceEnds_ms_;
 }
 
 uint8_t EmulatedVga::readInputStatus() {
@@ -154,10 +154,10 @@ uint8_t EmulatedVga::readInputStatus() {
     // for the retrace to begin or end, so sleep until it does instead of spinning.
     if (lastAccessWasStatusRead_) {
         if (retrace) {
-            machine_.delayMs(static_cast<uint32_t>(retraceEnds_ms_ - machine_.nowMs()));
+            machine_.delayMs(static_cast<uint32_t>(retraceEnds_ms_ - machine_.now_ms()));
         } else {
             showFrame();
-            retraceEnds_ms_ = machine_.nowMs() + kRetraceLength_ms;
+            retraceEnds_ms_ = machine_.now_ms() + kRetraceLength_ms;
         }
         retrace = !retrace;
     }

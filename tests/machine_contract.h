@@ -113,9 +113,9 @@ TEST_P(MachineContract, ADacChangeShowsOnTheNextPresentWhereverTheEntryIsUsed) {
 }
 
 TEST_P(MachineContract, ADelayLastsItsTime) {
-    uint64_t before = machine.nowMs();
+    uint64_t before = machine.now_ms();
     machine.delayMs(120);
-    EXPECT_GE(machine.nowMs() - before, 120u);
+    EXPECT_GE(machine.now_ms() - before, 120u);
 }
 
 // A browser hands the page its events only when the program sleeps, so a poll that had its

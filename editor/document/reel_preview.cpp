@@ -53,11 +53,11 @@ void showReelPreview(Editor& ed, const ReelStops& stops) {
     ed.gfx.grabImage(kLeft, kTop, right, bottom, under);
 
     IndexedPicture view, shown;
-    const uint64_t start_ms = ed.machine.nowMs();
+    const uint64_t start_ms = ed.machine.now_ms();
     bool resting = false;
     do {
         if (!resting) {
-            double time_ms = static_cast<double>(ed.machine.nowMs() - start_ms);
+            double time_ms = static_cast<double>(ed.machine.now_ms() - start_ms);
             resting = time_ms >= plan.duration_ms;
             drawReelView(ed.icons, plan, time_ms, kReelPreviewScale, view);
             showView(ed, view, shown);

@@ -86,8 +86,8 @@ void calibrateDelay(Editor& ed) {
     // The delay sleeps to a deadline on the machine's monotonic clock, so no loop has to be
     // counted. What is left to check is that the clock runs: wait (sleeping, at most one
     // 55-ms tick of the old timer) until it has moved.
-    uint64_t start_ms = ed.machine.nowMs();
-    for (int slept_ms = 0; slept_ms < 55 && ed.machine.nowMs() == start_ms; ++slept_ms)
+    uint64_t start_ms = ed.machine.now_ms();
+    for (int slept_ms = 0; slept_ms < 55 && ed.machine.now_ms() == start_ms; ++slept_ms)
         ed.machine.delayMs(1);
 }
 
