@@ -174,7 +174,8 @@ TEST_F(FilesTest, ATypedNameFollowsItsLabelWholeAndStaysInsideThePanel) {
     };
     for (const Case& c : {Case{"\x13", "abcdefgh", "Save:abcdefgh"},    // Ctrl+S
                           Case{"\x05", "abcdefgh", "Export:abcdefgh"},  // Ctrl+E
-                          Case{"\x05", "abcdefgh\b", "Export:abcdefg"}}) {
+                          Case{"\x05", "abcdefgh\b", "Export:abcdefg"},
+                          Case{"\x05", "abcdefg", "Export:abcdefg\xDB"}}) {  // the cursor
         test::EditorScreenFixture fresh;
         Framebuffer::Pixels before = fresh.machine.screen().pixels;
         // The button's release and the prompt's two looks for waiting keys, then the name.

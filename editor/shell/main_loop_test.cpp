@@ -299,6 +299,20 @@ void expectRaised(Editor& ed, const Rect& b) {
     }
 }
 
+TEST_F(MainLoopTest, AKeyAnsweringAQuestionPressesItsButton) {
+    for (auto [key, pressed, raised] : {std::tuple{"y", layout::kYesButton, layout::kNoButton},
+                                        std::tuple{"n", layout::kNoButton, layout::kYesButton}}) {
+        test::EditorScreenFixture fresh;
+        fresh.ed.state.musicOn = true;
+        // The script ends at the poll that waits for the mouse button's release.
+        fresh.machine.type("\x11").idle().idle().idle().type(key);
+        fresh.runMainLoop();
+        expectPressed(fresh.ed, pressed);
+        expectRaised(fresh.ed, raised);
+        EXPECT_EQ(fresh.machine.tones.size(), 6u) << "Quit pressed and raised, the answer pressed";
+    }
+}
+
 TEST_F(MainLoopTest, AShortcutPressesItsOwnButtonWithTheFirstTone) {
     ed.state.musicOn = true;
     // The pointer rests on the board; the script ends at the poll that waits for the release.
