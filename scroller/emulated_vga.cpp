@@ -12,6 +12,31 @@ constexpr uint16_t kAttributePort = 0x3C0, kSequencerIndex = 0x3C4, kSequencerDa
 constexpr uint16_t kDacWriteIndex = 0x3C8, kDacData = 0x3C9, kGraphicsIndex = 0x3CE,
                    kGraphicsData = 0x3CF;
 constexpr uint8_t kRetraceBit = 0x08;
+
+// The registers the card's picture depends on, and their bits.
+namespace sequencer {
+constexpr size_t kMapMask = 0x02, kMemoryMode = 0x04;
+constexpr uint8_t kChain4 = 0x08;          // of the memory mode
+constexpr uint8_t kTextMemoryMode = 0x02;  // what the text modes leave in it
+}  // namespace sequencer
+namespace crtc {
+constexpr size_t kOverflow = 0x07, kMaximumScanLine = 0x09, kStartAddressHigh = 0x0C,
+                 kStartAddressLow = 0x0D, kOffset = 0x13, kUnderlineLocation = 0x14,
+                 kModeControl = 0x17, kLineCompare = 0x18;
+constexpr uint8_t kLineCompareBit8 = 0x10;  // of the overflow
+constexpr uint8_t kLineCompareBit9 = 0x40;  // of the maximum scan line
+constexpr uint8_t kScanLinesLess1 = 0x1F;   // of the maximum scan line
+constexpr uint8_t kDoublewordMode = 0x40;   // of the underline location
+constexpr uint8_t kByteMode = 0x40;         // of the mode control
+}  // namespace crtc
+namespace graphics {
+constexpr size_t kGraphicsMode = 0x05, kMiscellaneous = 0x06, kBitMask = 0x08;
+}  // namespace graphics
+namespace attribute {
+constexpr size_t kModeControl = 0x10, kHorizontalPanning = 0x13;
+constexpr uint8_t kSplitNotPanned = 0x20;  // of the mode control: set, the split is not panned
+constexpr uint8_t kPanningMask = 0x0F;
+}  // namespace attribute
 constexpr uint64_t kRetraceLength_ms = 1;
 
 bool isCrtcIndex(uint16_t port) {
@@ -28,7 +53,7 @@ bool isInputStatus(uint16_t port) {
 
 EmulatedVga::EmulatedVga(Machine& machine, VgaCard card)
     : machine_(machine), card_(card), mode_(card.startMode) {
-    sequencer_[4] = 0x02;
+    sequencer_[sequencer::kMemoryMode] = sequencer::kTextMemoryMode;
 }
 
 void EmulatedVga::int10(BiosRegisters& registers) {
@@ -57,25 +82,27 @@ void EmulatedVga::int10(BiosRegisters& registers) {
 void EmulatedVga::setMode(uint8_t mode) {
     mode_ = mode;
     if (mode != 0x13) {
-        sequencer_[4] = 0x02;  // a text mode's memory mode; other modes are not drawn here
+        sequencer_[sequencer::kMemoryMode] = sequencer::kTextMemoryMode;  // not drawn here
         machine_.closeDisplay();
         return;
     }
-    sequencer_ = {0x03, 0x01, 0x0F, 0x00, 0x0E, 0, 0, 0};
-    crtc_.fill(0);
-    crtc_[0x07] = 0x1F;
-    crtc_[0x09] = 0x41;  // each line scanned twice; line compare bit 9
-    crtc_[0x13] = 0x28;
-    crtc_[0x14] = 0x40;  // doubleword addressing
-    crtc_[0x17] = 0xA3;
-    crtc_[0x18] = 0xFF;  // line compare 3FFh: no split
-    graphics_.fill(0);
-    graphics_[0x05] = 0x40;
-    graphics_[0x06] = 0x05;
-    graphics_[0x08] = 0xFF;
-    attribute_.fill(0);
-    for (int entry = 0; entry < 16; ++entry) attribute_[entry] = static_cast<uint8_t>(entry);
-    attribute_[0x10] = 0x41;
+    // Mode 13h as the BIOS sets it: reset, clocking, map mask 0Fh, character map, memory mode
+    // 0Eh (chain 4).
+    sequencer_.registers = {0x03, 0x01, 0x0F, 0x00, 0x0E, 0, 0, 0};
+    crtc_.registers.fill(0);
+    crtc_[crtc::kOverflow] = 0x1F;
+    crtc_[crtc::kMaximumScanLine] = 0x41;  // each line scanned twice; line compare bit 9
+    crtc_[crtc::kOffset] = 0x28;
+    crtc_[crtc::kUnderlineLocation] = crtc::kDoublewordMode;
+    crtc_[crtc::kModeControl] = 0xA3;
+    crtc_[crtc::kLineCompare] = 0xFF;  // line compare 3FFh: no split
+    graphics_.registers.fill(0);
+    graphics_[graphics::kGraphicsMode] = 0x40;
+    graphics_[graphics::kMiscellaneous] = 0x05;
+    graphics_[graphics::kBitMask] = 0xFF;
+    attribute_.registers.fill(0);
+    for (size_t entry = 0; entry < 16; ++entry) attribute_[entry] = static_cast<uint8_t>(entry);
+    attribute_[attribute::kModeControl] = 0x41;
     dac_ = standardVgaColours();
     for (auto& plane : planes_) plane.fill(0);
     machine_.openDisplay();
@@ -84,19 +111,19 @@ void EmulatedVga::setMode(uint8_t mode) {
 void EmulatedVga::outb(uint16_t port, uint8_t value) {
     portsUsed_.insert(port);
     lastAccessWasStatusRead_ = false;
-    if (port == kSequencerIndex) sequencerIndex_ = value & 7;
-    if (port == kSequencerData) sequencer_[sequencerIndex_] = value;
-    if (isCrtcIndex(port)) crtcIndex_ = value & 0x1F;
-    if (isCrtcData(port)) crtc_[crtcIndex_] = value;
-    if (port == kGraphicsIndex) graphicsIndex_ = value & 0x0F;
-    if (port == kGraphicsData) graphics_[graphicsIndex_] = value;
+    if (port == kSequencerIndex) sequencer_.select(value);
+    if (port == kSequencerData) sequencer_.selected() = value;
+    if (isCrtcIndex(port)) crtc_.select(value);
+    if (isCrtcData(port)) crtc_.selected() = value;
+    if (port == kGraphicsIndex) graphics_.select(value);
+    if (port == kGraphicsData) graphics_.selected() = value;
     if (port == kAttributePort) {
         // One port for index and data, told apart by a flip-flop that reading the input
         // status register sets back to index.
         if (attributeExpectsIndex_) {
-            attributeIndex_ = value & 0x1F;
+            attribute_.select(value);
         } else {
-            attribute_[attributeIndex_] = value;
+            attribute_.selected() = value;
         }
         attributeExpectsIndex_ = !attributeExpectsIndex_;
     }
@@ -125,21 +152,21 @@ uint8_t EmulatedVga::inb(uint16_t port) {
     portsUsed_.insert(port);
     if (isInputStatus(port)) return readInputStatus();
     lastAccessWasStatusRead_ = false;
-    if (port == kSequencerData) return sequencer_[sequencerIndex_];
-    if (isCrtcData(port)) return crtc_[crtcIndex_];
-    if (port == kGraphicsData) return graphics_[graphicsIndex_];
+    if (port == kSequencerData) return sequencer_.selected();
+    if (isCrtcData(port)) return crtc_.selected();
+    if (port == kGraphicsData) return graphics_.selected();
     return 0xFF;
 }
 
 void EmulatedVga::writeMemory(uint16_t offset, uint8_t value) {
     lastAccessWasStatusRead_ = false;
-    if (sequencer_[4] & 0x08) {
+    if (sequencer_[sequencer::kMemoryMode] & sequencer::kChain4) {
         // Chain 4: the low two address bits choose the plane.
         planes_[offset & 3][offset & 0xFFFC] = value;
         return;
     }
     for (int plane = 0; plane < 4; ++plane) {
-        if (sequencer_[2] & (1 << plane)) planes_[plane][offset] = value;
+        if (sequencer_[sequencer::kMapMask] & (1 << plane)) planes_[plane][offset] = value;
     }
 }
 
@@ -177,12 +204,18 @@ void EmulatedVga::drawVisibleFrame(Frame& frame) const {
         return;
     }
     // The address counter runs in bytes, words or doublewords as the CRT controller says.
-    unsigned shift = (crtc_[0x14] & 0x40) ? 2 : (crtc_[0x17] & 0x40) ? 0 : 1;
-    int lineStep = crtc_[0x13] * 2;
-    int scansPerRow = (crtc_[0x09] & 0x1F) + 1;
-    int lineCompare = crtc_[0x18] | ((crtc_[0x07] & 0x10) << 4) | ((crtc_[0x09] & 0x40) << 3);
-    auto start = static_cast<uint16_t>((crtc_[0x0C] << 8) | crtc_[0x0D]);
-    unsigned panning = (attribute_[0x13] & 0x0F) >> 1;  // 256 colours: 0, 2, 4, 6 shift 0..3
+    unsigned shift = (crtc_[crtc::kUnderlineLocation] & crtc::kDoublewordMode) ? 2
+                     : (crtc_[crtc::kModeControl] & crtc::kByteMode)           ? 0
+                                                                               : 1;
+    int lineStep = crtc_[crtc::kOffset] * 2;
+    int scansPerRow = (crtc_[crtc::kMaximumScanLine] & crtc::kScanLinesLess1) + 1;
+    int lineCompare = crtc_[crtc::kLineCompare] |
+                      ((crtc_[crtc::kOverflow] & crtc::kLineCompareBit8) << 4) |
+                      ((crtc_[crtc::kMaximumScanLine] & crtc::kLineCompareBit9) << 3);
+    auto start = static_cast<uint16_t>((crtc_[crtc::kStartAddressHigh] << 8) |
+                                       crtc_[crtc::kStartAddressLow]);
+    // 256 colours: panning 0, 2, 4, 6 shifts by 0..3 pixels.
+    unsigned panning = (attribute_[attribute::kHorizontalPanning] & attribute::kPanningMask) >> 1;
     int splitRow = -1;
     for (int row = 0; row < kFrameHeight; ++row) {
         int scanline = row * scansPerRow;
@@ -191,7 +224,7 @@ void EmulatedVga::drawVisibleFrame(Frame& frame) const {
         if (scanline > lineCompare) {
             if (splitRow < 0) splitRow = row;
             counter = static_cast<uint16_t>((row - splitRow) * lineStep);
-            if (attribute_[0x10] & 0x20) pan = 0;
+            if (attribute_[attribute::kModeControl] & attribute::kSplitNotPanned) pan = 0;
         }
         // Four pixels in a row share one address, one from each plane.
         uint8_t* out = &frame[static_cast<size_t>(row * kFrameWidth)];

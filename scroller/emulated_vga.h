@@ -18,6 +18,19 @@ struct BiosRegisters {
     void setBl(uint8_t v) { bx = static_cast<uint16_t>((bx & 0xFF00) | v); }
 };
 
+// A group of registers behind an index port and a data port: the index written chooses which
+// register the data port reaches (its high bits are not decoded).
+template <size_t Count>
+struct RegisterGroup {
+    std::array<uint8_t, Count> registers{};
+    uint8_t index = 0;
+
+    void select(uint8_t value) { index = value & (Count - 1); }
+    uint8_t& selected() { return registers[index]; }
+    uint8_t& operator[](size_t at) { return registers[at]; }
+    uint8_t operator[](size_t at) const { return registers[at]; }
+};
+
 // What kind of adapter the emulation plays.
 struct VgaCard {
     bool vgaBios = true;         // answers the display-combination call
@@ -49,10 +62,10 @@ class EmulatedVga {
 
     // Open to tests.
     uint8_t mode() const { return mode_; }
-    uint8_t sequencer(int index) const { return sequencer_[index]; }
-    uint8_t crtc(int index) const { return crtc_[index]; }
-    uint8_t graphics(int index) const { return graphics_[index]; }
-    uint8_t attribute(int index) const { return attribute_[index]; }
+    uint8_t sequencer(size_t index) const { return sequencer_[index]; }
+    uint8_t crtc(size_t index) const { return crtc_[index]; }
+    uint8_t graphics(size_t index) const { return graphics_[index]; }
+    uint8_t attribute(size_t index) const { return attribute_[index]; }
     const std::array<Rgb6, 256>& dac() const { return dac_; }
     uint8_t plane(int plane, uint16_t offset) const { return planes_[plane][offset]; }
     const std::set<uint16_t>& portsUsed() const { return portsUsed_; }
@@ -69,11 +82,10 @@ class EmulatedVga {
     Machine& machine_;
     VgaCard card_;
     uint8_t mode_;
-    std::array<uint8_t, 8> sequencer_{};
-    std::array<uint8_t, 32> crtc_{};
-    std::array<uint8_t, 16> graphics_{};
-    std::array<uint8_t, 32> attribute_{};
-    uint8_t sequencerIndex_ = 0, crtcIndex_ = 0, graphicsIndex_ = 0, attributeIndex_ = 0;
+    RegisterGroup<8> sequencer_;
+    RegisterGroup<32> crtc_;
+    RegisterGroup<16> graphics_;
+    RegisterGroup<32> attribute_;  // index and data through one port (attributeExpectsIndex_)
     bool attributeExpectsIndex_ = true;
     std::array<Rgb6, 256> dac_{};
     uint8_t dacWriteIndex_ = 0;
