@@ -14,6 +14,7 @@
 #include "editor/screen/screen_picture.h"
 #include "platform/cp437.h"
 #include "reeltool/reel_tool.h"
+#include "tests/reel_tool_runs.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -21,21 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int code = 0;
-    std::string out, err;
-};
-
-ToolRun vldreel(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    int code = runReelTool(arguments, out, err);
-    return {code, out.str(), err.str()};
-}
-
-Palette8 editorColours() {
-    std::vector<uint8_t> picture = test::readFile(test::dataDirectory() / "vld.002");
-    return shownColours(pictureDac(std::span<const uint8_t, 768>(picture.end() - 768, 768)));
-}
+using test::editorColours;
+using test::ToolRun;
+using test::vldreel;
 
 IconSet fruits() {
     std::vector<uint8_t> bytes = test::readFile("fruits.rdf");
