@@ -100,9 +100,9 @@ std::vector<SpinFrame> spinFrames(const SpinPlan& plan, int fps, bool loop) {
     const double step_ms = 1000.0 / fps;
     std::vector<SpinFrame> frames;
     for (int k = 0; k * step_ms < plan.duration_ms; ++k) frames.push_back({k * step_ms, 0});
-    // The resting frame ends the spin; a moment just before it would get too short a delay.
-    if (frames.size() > 1 && plan.duration_ms - frames.back().time_ms < step_ms / 2)
-        frames.pop_back();
+    // The resting frame ends the spin; a moment less than a step before it would get too short
+    // a delay.
+    if (frames.size() > 1 && plan.duration_ms - frames.back().time_ms < step_ms) frames.pop_back();
     frames.push_back({plan.duration_ms, 0});
     auto hundredths = [](double time_ms) { return static_cast<int>(std::lround(time_ms / 10)); };
     for (size_t k = 0; k + 1 < frames.size(); ++k)

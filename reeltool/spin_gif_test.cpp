@@ -112,8 +112,17 @@ TEST_P(SpinGifCaseTest, ImageMagickReadsTheSpinBack) {
     std::string first = magick("identify -verbose 'spin.gif[0]'");
     EXPECT_EQ(first.find("Iterations: 0") != std::string::npos, c.loop);
 
-    // The last frame is the stopped view, in the editor's colours, pixel for pixel.
+    // The first frame is the reels before the spin, the last the stopped view, in the editor's
+    // colours pixel for pixel.
     Palette8 palette = editorColours();
+    magick("convert 'spin.gif[0]' -depth 8 rgb:first.rgb");
+    std::vector<uint8_t> firstRgb = test::readFile("first.rgb");
+    IndexedPicture start = reelView(set, plan, 0, c.scale);
+    ASSERT_EQ(firstRgb.size(), start.pixels.size() * 3);
+    for (size_t i = 0; i < start.pixels.size(); ++i) {
+        const Rgb8& colour = palette[start.pixels[i]];
+        ASSERT_EQ((Rgb8{firstRgb[3 * i], firstRgb[3 * i + 1], firstRgb[3 * i + 2]}), colour) << i;
+    }
     magick("convert spin.gif -coalesce -delete 0--2 -depth 8 rgb:last.rgb");
     std::vector<uint8_t> rgb = test::readFile("last.rgb");
     ASSERT_EQ(rgb.size(), last.pixels.size() * 3);
@@ -148,6 +157,27 @@ INSTANTIATE_TEST_SUITE_P(Gifs, SpinGifCaseTest,
                          ::testing::Values(GifCase{"Plain", {3, 7, 10}, 1, 50, false},
                                            GifCase{"LargeSlowLooping", {10, 1, 5}, 2, 30, true}),
                          [](const auto& gifCase) { return std::string(gifCase.param.name); });
+
+TEST(SpinFrames, FromTheStartToRestWithDelaysThatAddUpAndNoneTooShort) {
+    for (const ReelStops& stops : {ReelStops{3, 7, 10}, ReelStops{1, 1, 1}, ReelStops{8, 2, 5}}) {
+        SpinPlan plan = planSpin(stops);
+        for (int fps : {kFastestGifFrames, 30, 7, 1}) {
+            std::vector<SpinFrame> frames = spinFrames(plan, fps, false);
+            ASSERT_GE(frames.size(), 2u);
+            EXPECT_EQ(frames.front().time_ms, 0);
+            EXPECT_EQ(frames.back().time_ms, plan.duration_ms);
+            EXPECT_EQ(frames.back().delay_cs, 0);
+            EXPECT_EQ(spinFrames(plan, fps, true).back().delay_cs, kLoopHold_cs);
+            int sum = 0;
+            for (size_t k = 0; k + 1 < frames.size(); ++k) {
+                EXPECT_LT(frames[k].time_ms, frames[k + 1].time_ms);
+                EXPECT_GE(frames[k].delay_cs, 100 / fps) << fps << " frames a second, frame " << k;
+                sum += frames[k].delay_cs;
+            }
+            EXPECT_EQ(sum, std::lround(plan.duration_ms / 10)) << fps << " frames a second";
+        }
+    }
+}
 
 TEST_F(SpinGifTest, RandomStopsNameTheSeedThatRepeatsThem) {
     ToolRun first = vldreel({"spin", "fruits.rdf", "a.gif"});
