@@ -8,6 +8,8 @@
 #include <map>
 
 #include "editor/core/layout.h"
+#include "editor/files/reel_data_file.h"
+#include "editor/files/text_reader.h"
 #include "editor/shell/start_sequence.h"
 #include "platform/standard_colours.h"
 #include "scroller/emulated_vga.h"
@@ -60,6 +62,14 @@ auto boxWith(uint8_t buttons) {
         machine.moveTo(test::boardX(40), test::boardY(36)).idle();
     };
 }
+// The sample set of slot symbols in the editor, as a load leaves it.
+void loadSample(Editor& editor) {
+    std::vector<uint8_t> bytes = test::readFile(test::dataDirectory() / "samples" / "fruits.rdf");
+    TextReader file;
+    bool trailerOk = false;
+    ASSERT_TRUE(file.openMemory(bytes));
+    ASSERT_TRUE(readReelDataFile(file, editor.icons, trailerOk));
+}
 // The palette panel with its paging button, after the right button paged it on `pages` times.
 EditorScene palettePage(const char* name, int pages) {
     return {name,
@@ -109,6 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       cell(machine, 20, 24, kLeftButton);
                                       machine.idle().idle().type("1").idle();
                                   }},
+                      EditorScene{"reels_stopping",
+                                  [](Editor& editor, ScriptedMachine& machine) {
+                                      loadSample(editor);
+                                      editor.state.currentIcon = 5;
+                                      machine.type(std::string("\0U", 2));  // Shift+F2
+                                      for (int poll = 0; poll < 2 * 120; ++poll) machine.idle();
+                                  },
+                                  {5, 5, 452, 452}},
                       EditorScene{"help_panel",
                                   [](Editor&, ScriptedMachine& machine) {
                                       machine.type(std::string("\0;", 2)).idle();
