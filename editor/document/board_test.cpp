@@ -7,6 +7,7 @@
 #include <random>
 
 #include "editor/core/layout.h"
+#include "editor/document/document.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -77,6 +78,32 @@ TEST_F(BoardTest, ARedrawOfABoxComparesOnlyTheCellsInIt) {
     EXPECT_EQ(ed.gfx.readPixel(test::boardX(3), test::boardY(7)), kBackgroundColour);
     EXPECT_EQ(ed.gfx.readPixel(572 + 5, 158 + 6), 40);
     EXPECT_EQ(ed.gfx.readPixel(572 + 2, 158 + 4), kBackgroundColour);
+}
+
+// A corner cell repainted alone must reach the window: its inside and its preview pixel lie in
+// the area marked as drawn, whether one cell is painted or the board is redrawn.
+TEST_F(BoardTest, ACornerCellRepaintedAloneIsMarkedAsDrawn) {
+    // The pointer's own marks stay in the middle, away from the corners.
+    hidePointer(ed);
+    ed.mouse.x = 320;
+    ed.mouse.y = 240;
+    showPointer(ed);
+    for (Cell cell : {Cell{1, 1}, Cell{64, 64}}) {
+        int left = test::boardX(cell.x) - 1, top = test::boardY(cell.y) - 1;
+        auto covers = [&](const PixelRect& area, int x1, int y1, int x2, int y2) {
+            return area.x1 <= x1 && area.y1 <= y1 && area.x2 >= x2 && area.y2 >= y2;
+        };
+        machine.screen().dirty = {};
+        paintBoardCell(ed, cell.x, cell.y, 40);
+        EXPECT_TRUE(covers(machine.screen().dirty, left, top, left + 5, top + 5))
+            << "painted cell " << cell.x;
+        icon().at(cell.x, cell.y) = 90;
+        machine.screen().dirty = {};
+        redrawBoard(ed);
+        const PixelRect& dirty = machine.screen().dirty;
+        EXPECT_TRUE(covers(dirty, left, top, left + 5, top + 5)) << "redrawn cell " << cell.x;
+        EXPECT_TRUE(covers(dirty, 572 + cell.x, 158 + cell.y, 572 + cell.x, 158 + cell.y));
+    }
 }
 
 }  // namespace
