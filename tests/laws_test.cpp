@@ -372,6 +372,10 @@ TEST(ExportLawTest, AtEveryScaleEachIconPixelIsAWholeSquareBlock) {
         const PngImage& image = *decoded.image;
         ASSERT_EQ(image.width, 64 * scale);
         ASSERT_EQ(image.height, 64 * scale);
+        ASSERT_EQ(image.paletteSize, 256) << "icons may hold any of the 256 values";
+        for (size_t entry = 0; entry < 256; ++entry)
+            ASSERT_EQ(image.palette[entry], shownColours(fixture.ed.palette)[entry])
+                << "entry " << entry;
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
                 ASSERT_EQ(image.indices[static_cast<size_t>(y * image.width + x)],
