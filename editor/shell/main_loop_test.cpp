@@ -351,5 +351,55 @@ TEST_F(MainLoopTest, NoShortcutActsInsideAPrompt) {
     EXPECT_EQ(test::panelLine(ed, 1).text, "Ok.");
 }
 
+// --- keys typed while a button is held ----------------------------------------------------
+
+struct TypeAheadCase {
+    const char* name;
+    std::function<void(ScriptedMachine&)> pressTheButton;  // press it, still held
+    std::string answer;                                    // typed once the command asks
+    std::function<void(Editor&)> check;
+};
+void PrintTo(const TypeAheadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TypeAheadTest : public test::ScreenTest, public ::testing::WithParamInterface<TypeAheadCase> {
+  protected:
+    test::TemporaryDirectory directory;
+};
+
+// A key typed while the press on a button is held comes before the command asks: the prompt
+// throws it away, and the answer holds only what was typed after the question.
+TEST_P(TypeAheadTest, NeverReachesThePrompt) {
+    GetParam().pressTheButton(machine);
+    machine.type("7").release().idle().idle().idle().type(GetParam().answer).idle();
+    fixture.runMainLoop();
+    GetParam().check(ed);
+}
+
+void pressOn(ScriptedMachine& machine, const Rect& area) {
+    machine.moveTo((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2).press(kLeftButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, TypeAheadTest,
+    ::testing::Values(
+        TypeAheadCase{"SaveName", [](ScriptedMachine& m) { pressOn(m, layout::kSaveButton); },
+                      "ab\r",
+                      [](Editor&) {
+                          EXPECT_TRUE(std::filesystem::exists("ab.rdf"));
+                          EXPECT_FALSE(std::filesystem::exists("7ab.rdf"));
+                      }},
+        TypeAheadCase{"Description",
+                      [](ScriptedMachine& m) { pressOn(m, layout::kDescriptionButton); }, "ab\r",
+                      [](Editor& ed) { EXPECT_EQ(ed.icons.description(1).str(), "ab"); }},
+        TypeAheadCase{
+            "Radius",
+            [](ScriptedMachine& m) {
+                m.click((layout::kCircleTool.x1 + layout::kCircleTool.x2) / 2, 200).idle();
+                m.moveTo(test::boardX(30), test::boardY(30)).press(kLeftButton);
+            },
+            "3\r", [](Editor& ed) { EXPECT_EQ(ed.state.radius, 3); }}),
+    [](const auto& c) { return c.param.name; });
 }  // namespace
 }  // namespace vld
