@@ -480,6 +480,15 @@ TEST(PcxDecoderTest, RefusalsAndTheDecodedGrid) {
         EXPECT_EQ(picture.pixels.at(64, 3), kBackgroundColour) << c.name << ": 224 and up";
         EXPECT_EQ(picture.pixels.at(32, 5), 7) << c.name;
     }
+    // 191 is the last code that is a pixel itself; 192 is the first run, of no pixels.
+    ByteFile edge;
+    std::vector<uint8_t> edgeBytes = pcxFile(0, 0, 63, 63, {191, 192, 5, 193, 6});
+    ASSERT_TRUE(edge.openMemory(edgeBytes));
+    PcxIcon edgePicture = readPcxFile(edge);
+    EXPECT_EQ(edgePicture.pixels.at(1, 1), 191);
+    EXPECT_EQ(edgePicture.pixels.at(2, 1), 6);
+    EXPECT_EQ(edgePicture.pixels.at(3, 1), kBackgroundColour);
+
     EXPECT_EQ(refusalMessage(PcxRefusal::NotOnePlaneOf8Bits), "Bad file !");
     EXPECT_EQ(refusalMessage(PcxRefusal::Not64By64), "Size<>64x64.");
 }
