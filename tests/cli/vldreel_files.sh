@@ -114,6 +114,15 @@ for kind in longtext bomb textbomb; do python3 "$here/hostile_png.py" "$kind" "$
 expect 1 "longtext.png: cut short" import fruits.rdf --icon 1 longtext.png
 expect 1 "bomb.png: image data larger than its 64 x 64 pixels" import fruits.rdf --icon 1 bomb.png
 expect 0 "" import fruits.rdf --icon 1 textbomb.png  # the text that will not fit is dropped
+# and a sound picture that cannot be compressed, at the largest size taken, is no bomb
+convert -size 1024x1024 xc: +noise Random -alpha on -channel A +noise Random +channel -depth 16 \
+  PNG64:noise64.png
+convert -size 1024x1024 xc: +noise Random -depth 16 PNG48:noise48.png
+for noise in noise64 noise48; do
+  expect 0 "$noise.png: 4096 blocks of 16 x 16 pixels not of one colour; each took its top-left pixel" \
+    import fruits.rdf --icon 1 "$noise.png"
+done
+rm noise64.png noise48.png
 
 # Descriptions in the editor's characters survive export and import; one from elsewhere with a
 # character the editor has not is told
