@@ -16,14 +16,25 @@ namespace vld {
 namespace {
 
 std::function<void()> pendingLastWords;
-XIOErrorHandler previousHandler = nullptr;
+XIOErrorHandler previousIoHandler = nullptr;
+XErrorHandler previousErrorHandler = nullptr;
 
-int connectionBroken(Display* display) {
+void sayLastWords() {
     // Taken out first: the last words must not run twice if they touch X themselves.
     std::function<void()> lastWords = std::exchange(pendingLastWords, nullptr);
     if (lastWords) lastWords();
-    // Xlib's own handler names the display and ends the program.
-    return previousHandler ? previousHandler(display) : 0;
+}
+
+// Xlib's own handlers (behind SDL's, which restores the desktop's video mode first) name what
+// went wrong and end the program.
+int connectionBroken(Display* display) {
+    sayLastWords();
+    return previousIoHandler ? previousIoHandler(display) : 0;
+}
+
+int requestFailed(Display* display, XErrorEvent* error) {
+    sayLastWords();
+    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
 }
 
 }  // namespace
@@ -32,8 +43,10 @@ void sayLastWordsWhenXGoes(std::function<void()> lastWords) {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return;
     pendingLastWords = std::move(lastWords);
-    XIOErrorHandler replaced = XSetIOErrorHandler(connectionBroken);
-    if (replaced != connectionBroken) previousHandler = replaced;
+    XIOErrorHandler replacedIo = XSetIOErrorHandler(connectionBroken);
+    if (replacedIo != connectionBroken) previousIoHandler = replacedIo;
+    XErrorHandler replaced = XSetErrorHandler(requestFailed);
+    if (replaced != requestFailed) previousErrorHandler = replaced;
 }
 
 #else
