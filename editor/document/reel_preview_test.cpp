@@ -53,6 +53,13 @@ TEST_F(ReelPreviewTest, F2SpinsTheSetAsItIsNowAndStopsOnRandomIcons) {
             matching_ms = static_cast<int>(t);
     }
     EXPECT_GT(matching_ms, 250);
+    // The frame was handed to the window: the rows that changed, the reels' whole width.
+    const PixelRect& shownAnew = machine.lastShown;
+    EXPECT_FALSE(shownAnew.empty());
+    EXPECT_EQ(shownAnew.x1, kReelPreviewArea.x1);
+    EXPECT_EQ(shownAnew.x2, kReelPreviewArea.x2);
+    EXPECT_GE(shownAnew.y1, kReelPreviewArea.y1);
+    EXPECT_LE(shownAnew.y2, kReelPreviewArea.y2);
     EXPECT_NE(shown, reelView(ed.icons, plan, 0, kReelPreviewScale));
 }
 
@@ -87,7 +94,11 @@ TEST_P(ReelPreviewEndTest, AClickOrAKeyEndsItAndPutsBackTheScreen) {
     if (GetParam().byKey) {
         machine.type("1");  // taken by the preview, not the tool shortcut
     } else {
-        click(layout::kDrawTool);  // ends the preview, does not pick the tool
+        // Held for a while: the press ends the preview, and its release is waited for, so
+        // the tool under it is not picked.
+        const Rect& tool = layout::kDrawTool;
+        machine.moveTo((tool.x1 + tool.x2) / 2, (tool.y1 + tool.y2) / 2).press(kLeftButton);
+        machine.idle().idle().idle().idle().release();
         machine.moveTo(300, 300);
     }
     frames(2);
