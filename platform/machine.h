@@ -101,6 +101,9 @@ class Machine {
     // The current folder is about to be read. Where it is kept apart from the program and
     // shared (a browser's storage, written by other tabs as well), it is brought up to date.
     virtual void refreshFolder() {}
+    // A file the user has just made, where the folder is out of the user's own reach (a
+    // browser tab): it is handed out as a download. Elsewhere it is in the folder already.
+    virtual void offerDownload(std::string_view /*path*/) {}
     // Shows a message where a desktop user sees it (a message box) and waits for it to be
     // read; nothing where there is no display. Told to end meanwhile, it takes the message
     // away and throws TerminateRequest.

@@ -42,6 +42,7 @@ EM_JS(void, vldTitle, (const char* text), { document.title = UTF8ToString(text);
 EM_ASYNC_JS(void, vldRefreshFolder, (), {
     if (Module.vldFolder) await Module.vldFolder.refresh();
 });
+EM_JS(void, vldOffer, (const char* path), { Module.vld.offer(UTF8ToString(path)); });
 EM_JS(void, vldNotice, (const char* text), { Module.vld.notice(UTF8ToString(text)); });
 
 }  // namespace
@@ -229,6 +230,10 @@ void WebMachine::setTitle(std::string_view title) {
 
 void WebMachine::showNotice(std::string_view text) {
     vldNotice(cp437ToUtf8(text).c_str());
+}
+
+void WebMachine::offerDownload(std::string_view path) {
+    vldOffer(std::string(path).c_str());
 }
 
 void WebMachine::refreshFolder() {

@@ -68,6 +68,7 @@ class WebMachine : public Machine {
     void setTitle(std::string_view title) override;
     void showNotice(std::string_view text) override;
     void refreshFolder() override;
+    void offerDownload(std::string_view path) override;
 
   private:
     void takeInput();

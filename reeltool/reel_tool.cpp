@@ -201,7 +201,8 @@ Palette8 editorPalette() {
     std::vector<uint8_t> bytes = readInputFile(path);
     if (!screenPictureIsSound(bytes))
         throw Failure{path.string() + ": damaged; the editor's palette comes from it"};
-    return shownColours(pictureDac(std::span<const uint8_t, 768>(bytes.end() - 768, 768)));
+    return shownColours(
+        pictureDac(std::span<const uint8_t, 768>(bytes.data() + bytes.size() - 768, 768)));
 }
 
 std::string lowerExtension(const fs::path& path) {

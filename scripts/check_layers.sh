@@ -20,7 +20,8 @@ declare -A may=(
   [editor/shell]="$editor platform"
   [assets]="$editor platform"
   [reeltool]="$editor platform"
-  [web]="$editor scroller platform"
+  # The page takes PNGs from disk through vldreel's import and writes PCX as the samples do.
+  [web]="$editor scroller reeltool assets platform"
   [fuzz]="*" [bench]="*" [tests]="*"
 )
 # The editor's context names the state records of the screen services it holds.

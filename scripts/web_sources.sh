@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Unpacks the Debian source packages of zlib and libpng into DIR/zlib and DIR/libpng, for the
-# browser build to compile with emcc: the same versions as the desktop's own libraries, so the
-# PNG files of both builds come out byte for byte alike. apt needs deb-src entries for that; when
+# Unpacks the Debian source packages of zlib, libpng and giflib into DIR/zlib, DIR/libpng and
+# DIR/giflib, for the browser build to compile with emcc: the same versions as the desktop's own
+# libraries, so the files of both builds come out byte for byte alike. apt needs deb-src entries for that; when
 # it has none, an entry beside each of the machine's Debian sources is added.
 #   web_sources.sh DIR
 set -euo pipefail
 dir=$1
-[ -f "$dir/zlib/zlib.h" ] && [ -f "$dir/libpng/png.h" ] && exit 0
+[ -f "$dir/zlib/zlib.h" ] && [ -f "$dir/libpng/png.h" ] && [ -f "$dir/giflib/gif_lib.h" ] && exit 0
 as_root=(); [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 "$(dirname "$0")/install_missing.sh" dpkg-dev
 
@@ -40,9 +40,10 @@ fetch() {
 mkdir -p "$(dirname "$dir")"
 work=$(mktemp -d "$dir.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && fetch zlib zlib1g && fetch libpng1.6 libpng16-16)
+(cd "$work" && fetch zlib zlib1g && fetch libpng1.6 libpng16-16 && fetch giflib libgif7)
 mkdir -p "$dir"
-rm -rf "$dir/zlib" "$dir/libpng"
+rm -rf "$dir/zlib" "$dir/libpng" "$dir/giflib"
 mv "$work"/zlib-*/ "$dir/zlib"
 mv "$work"/libpng1.6-*/ "$dir/libpng"
-echo "zlib and libpng sources in $dir"
+mv "$work"/giflib-*/ "$dir/giflib"
+echo "zlib, libpng and giflib sources in $dir"

@@ -77,21 +77,65 @@ Module.vld = {
     document.body.dataset.ended = String(code);
   },
 
-  // The page bar's "Open from disk...": the chosen file goes into the editor's folder.
+  // The page bar's "Open from disk...": a reel file, ZVK or PCX goes into the editor's folder
+  // under a name the editor's prompt takes; a PNG sheet of the ten icons becomes a reel file
+  // and a PNG icon a PCX picture, through vldreel's import. Says what became of it.
   async addFile(file) {
-    FS.writeFile('/work/' + file.name, new Uint8Array(await file.arrayBuffer()));
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const dot = file.name.lastIndexOf('.');
+    const base = dot > 0 ? file.name.slice(0, dot) : file.name;
+    const extension = dot > 0 ? file.name.slice(dot + 1).toLowerCase() : '';
+    await Module.vldFolder.refresh();  // a name another tab took is taken
+    if (extension === 'png') {
+      // The header's width and height, big-endian at 16 and 20: ten icons wide is a sheet.
+      const size = (at) => ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
+      const sheet = bytes.length >= 24 && size(16) === 10 * size(20);
+      const name = this.freeName(base, sheet ? 'rdf' : 'pcx');
+      FS.writeFile('/tmp/upload.png', bytes);
+      const code = Module.ccall(sheet ? 'vldImportSheet' : 'vldImportIcon', 'number', ['string', 'string'],
+                                ['/tmp/upload.png', '/work/' + name]);
+      FS.unlink('/tmp/upload.png');
+      const said = UTF8ToString(Module._vldImportMessages()).trim();
+      if (code !== 0) return file.name + ' is not taken: ' + (said || 'not a sheet or an icon');
+      const stem = name.slice(0, name.lastIndexOf('.'));
+      return file.name + ' is in the folder as ' + name + (sheet ? ': Load ' + stem + ' opens it.' : ': PCX ' + stem + ' takes it into an icon.') + (said ? ' ' + said : '');
+    }
+    if (!['rdf', 'zvk', 'pcx'].includes(extension))
+      return file.name + ' is not taken: the editor opens .rdf, .zvk, .pcx and .png files.';
+    const name = this.freeName(base, extension);
+    FS.writeFile('/work/' + name, bytes);
+    const stem = name.slice(0, name.lastIndexOf('.'));
+    const how = { rdf: 'Load ', zvk: 'ZVK ', pcx: 'PCX ' }[extension];
+    return file.name + ' is in the folder as ' + name + ': ' + how + stem + ' opens it.';
+  },
+  // A name the editor's prompt takes (letters, digits, "!" and "-", eight at most) that no file
+  // of the folder has yet, whatever the case.
+  freeName(base, extension) {
+    const clean = base.replace(/[^A-Za-z0-9!-]/g, '').slice(0, 8) || 'file';
+    const taken = new Set(FS.readdir('/work').map((name) => name.toLowerCase()));
+    for (let n = 1; ; n++) {
+      const suffix = n === 1 ? '' : String(n);
+      const name = clean.slice(0, 8 - suffix.length) + suffix + '.' + extension;
+      if (!taken.has(name.toLowerCase())) return name;
+    }
+  },
+  // A file of the folder handed out as a download.
+  offer(path) {
+    this.hand(FS.readFile(path), path.slice(path.lastIndexOf('/') + 1));
+  },
+  hand(bytes, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   },
   // The set as it is on screen, named after the current file; without a name yet it is
   // "untitled.rdf".
   download() {
     const name = UTF8ToString(Module._vldCurrentFileName());
     const at = Module._vldCurrentSet();
-    const bytes = HEAPU8.slice(at, at + Module._vldCurrentSetSize());
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = (name === '<none>' ? 'untitled' : name) + '.rdf';
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    this.hand(HEAPU8.slice(at, at + Module._vldCurrentSetSize()), (name === '<none>' ? 'untitled' : name) + '.rdf');
   },
 };
 

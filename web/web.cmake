@@ -13,11 +13,11 @@ target_link_libraries(veldamor_web_machine PUBLIC veldamor_platform)
 
 # Every wait sleeps in the browser's event loop (Asyncify); the page's side is web/pre.js.
 set(web_link_options -O2 -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-    -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString)
+    -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall)
 
 # veldamor_web_page(NAME OUTPUT MAIN file LIBRARIES ... PRE_JS ... DATA file@/path ...)
 function(veldamor_web_page name)
-  cmake_parse_arguments(PAGE "" "OUTPUT;MAIN" "LIBRARIES;PRE_JS;DATA;LINK" ${ARGN})
+  cmake_parse_arguments(PAGE "" "OUTPUT" "MAIN;LIBRARIES;PRE_JS;DATA;LINK" ${ARGN})
   add_executable(${name} ${PAGE_MAIN})
   target_link_libraries(${name} PRIVATE ${PAGE_LIBRARIES} veldamor_web_machine)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME ${PAGE_OUTPUT}
@@ -36,8 +36,8 @@ function(veldamor_web_page name)
   set_target_properties(${name} PROPERTIES LINK_DEPENDS "${depends}")
 endfunction()
 
-veldamor_web_page(vldedit_web OUTPUT vldedit MAIN web/main.cpp
-  LIBRARIES veldamor_editor
+veldamor_web_page(vldedit_web OUTPUT vldedit MAIN web/main.cpp web/files_from_disk.cpp
+  LIBRARIES veldamor_editor veldamor_reeltool veldamor_assets
   PRE_JS web/folder.js
   LINK -lidbfs.js
   DATA VISTERA.002 vld.001 vld.002 QJ.008 qj-order.doc vld.ini samples/fruits.rdf

@@ -31,6 +31,9 @@ void exportReelPngs(Editor& ed) {
         return;
     }
     showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
+    // The sheet (the last of the files) holds the whole set, descriptions too: where the folder
+    // is out of reach, it is the one file handed out.
+    ed.machine.offerDownload(files.back().name);
 }
 
 }  // namespace vld

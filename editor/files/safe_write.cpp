@@ -106,9 +106,11 @@ bool writeNewFile(const fs::path& path, const std::vector<uint8_t>& bytes, mode_
     return false;
 }
 
-// Some file systems have no hard links; there a name is taken by a rename after a look.
+// Some file systems have no hard links; there a name is taken by a rename after a look. (A
+// browser's in-memory file system answers EMLINK.)
 bool noHardLinks(int error) {
-    return error == EPERM || error == ENOTSUP || error == ENOSYS || error == EXDEV;
+    return error == EPERM || error == ENOTSUP || error == ENOSYS || error == EXDEV ||
+           error == EMLINK;
 }
 
 // Moves the new file to a name where none is.

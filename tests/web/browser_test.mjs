@@ -5,8 +5,8 @@
 // that brings the same icon back, F2's reels spinning and the screen given back after them, a
 // damaged reel file opened from disk refused with the editor's own message while the set stays
 // as it was, and the scroller's page.
-//   node tests/web/browser_test.mjs BUILD_WEB_DIR
-import { spawn } from 'node:child_process';
+//   node tests/web/browser_test.mjs SITE_DIR [VLDREEL]
+import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -14,6 +14,8 @@ import puppeteer from 'puppeteer-core';
 import { editorPage, pause, reelPixel } from './editor_page.mjs';
 
 const site = process.argv[2];
+// The desktop's vldreel, to read back what the browser writes (beside the site by default).
+const vldreel = process.argv[3] || join(site, '..', '..', 'build', 'vldreel');
 const port = Number(process.env.VELDAMOR_WEB_PORT) || 8700 + Math.floor(Math.random() * 200);
 let failures = 0, passes = 0;
 function check(what, ok, detail = '') {
@@ -48,6 +50,7 @@ let dialogs = 0;
 async function openTab() {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
+  page.on('console', (message) => { if (message.type() === 'error') console.log('page console: ' + message.text()); });
   page.on('dialog', async (dialog) => { if (dialog.type() === 'beforeunload') dialogs++; await dialog.dismiss(); });
   await page.setViewport({ width: 1400, height: 1100 });
   const session = await page.createCDPSession();
@@ -119,6 +122,30 @@ try {
   // The other tab sees what this one saved, and its own save removes nothing of it.
   await other.load('webtest');
   check('a tab loads a set another tab saved after it opened', (await other.board()) === drawn);
+
+  // Ctrl+E hands out the sheet, the very PNG the desktop's vldreel writes for the set, and
+  // vldreel import makes it the very reel file saved. (In the other tab: a tab's second
+  // download waits for the user's leave.)
+  await other.page.bringToFront();
+  await other.page.keyboard.down('Control');
+  await other.page.keyboard.press('e');
+  await other.page.keyboard.up('Control');
+  await other.typeName('webpng');
+  const sheet = await downloaded('webpng-sheet.png');
+  check('Ctrl+E gives the sheet as a download', sheet !== null,
+        await other.page.evaluate(() => FS.readdir('/work').join(' ')));
+  const saved = Buffer.from(await ed.fileText('webtest.rdf'), 'latin1');
+  const work = mkdtempSync(join(tmpdir(), 'vld-png-'));
+  writeFileSync(join(work, 'webtest.rdf'), saved);
+  const tool = (...args) => spawnSync(vldreel, args, { encoding: 'utf8' });
+  const imported = tool('import', join(work, 'back.rdf'), join(downloads, 'webpng-sheet.png'));
+  check('vldreel import turns the sheet into the very reel file saved',
+        imported.status === 0 && readFileSync(join(work, 'back.rdf')).equals(saved), imported.stderr);
+  const exported = tool('export', join(work, 'webtest.rdf'), join(work, 'desktop'));
+  check('the sheet has the bytes of the desktop\'s for the same set', exported.status === 0 &&
+        readFileSync(join(work, 'desktop', 'webtest-sheet.png')).equals(readFileSync(join(downloads, 'webpng-sheet.png'))),
+        exported.stderr);
+
   await other.save('tabb');
   const third = await openTab();
   await third.start();
@@ -148,7 +175,7 @@ try {
   const spinning = await reels();
   await pause(150);
   check('F2 spins the reels over the board', (await screenDiffers()) > 10000 && (await reels()) !== spinning);
-  await page.screenshot({ path: join(site, 'web-reels.png') });
+  await shot(page, 'web-reels.png');
   await pause(4000);
   const stopped = await reels();
   await pause(500);
@@ -164,16 +191,37 @@ try {
   await ed.click(300, 470);
   check('a click ends them and gives back the screen', (await screenDiffers()) === 0, `${await screenDiffers()} pixels differ`);
 
+  // Files from disk: a PNG sheet becomes a reel file that Load opens as a whole set; a reel file
+  // with the browser's own name of a second download gets a name the prompt takes.
+  const input = await page.$('#open');
+  const named = join(mkdtempSync(join(tmpdir(), 'vld-disk-')), 'My Sheet.png');
+  writeFileSync(named, readFileSync(join(downloads, 'webpng-sheet.png')));
+  await input.uploadFile(named);
+  await page.waitForFunction(() => /MySheet\.rdf/.test(document.getElementById('status').textContent), { timeout: 5000 }).catch(() => {});
+  await ed.click(483, 20);   // a new board first: load the sample, then the sheet
+  await ed.typeName('fruits');
+  await ed.rest();
+  const fruits = await board();
+  await ed.load('MySheet');
+  check('a PNG sheet from disk loads as the whole set', fruits !== drawn && (await board()) === drawn,
+        await page.$eval('#status', (e) => e.textContent));
+  const second = join(mkdtempSync(join(tmpdir(), 'vld-disk-')), 'fruits (1).rdf');
+  writeFileSync(second, readFileSync(join(site, '..', '..', 'build', 'data', 'samples', 'fruits.rdf')));
+  await input.uploadFile(second);
+  await pause(500);
+  const told = await page.$eval('#status', (e) => e.textContent);
+  await ed.load('fruits1');
+  check('"fruits (1).rdf" from disk is stored as fruits1 and loads', told.includes('fruits1.rdf') && (await board()) === fruits, told);
+
   // A damaged reel file from disk: the editor's "Open error!" in red, the set untouched.
   const damaged = join(mkdtempSync(join(tmpdir(), 'vld-')), 'broken.rdf');
   writeFileSync(damaged, 'Reel Data File for');
-  const input = await page.$('#open');
   await input.uploadFile(damaged);
   await pause(500);
   await ed.load('broken');
   const red = await ed.countIndex(510, 86, 599, 101, 12);
   check('a damaged file gets the editor\'s red message', red > 20, `${red} red pixels`);
-  check('the set is as it was', (await board()) === drawn);
+  check('the set is as it was', (await board()) === fruits);
   await shot(page, 'web-damaged.png');
 
   // The scroller's page: the ribbon scrolls across and the program ends by itself with 0.

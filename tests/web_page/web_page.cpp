@@ -146,4 +146,5 @@ extern "C" void vldScreen(const char*) {}
 extern "C" void vldPrint(const char*) {}
 extern "C" void vldTitle(const char*) {}
 extern "C" void vldNotice(const char*) {}
-extern "C" void vldRefreshFolder() {}  // the stand-in keeps no folder of its own
+extern "C" void vldRefreshFolder() {}     // the stand-in keeps no folder of its own
+extern "C" void vldOffer(const char*) {}  // nor hands out files
