@@ -10,6 +10,7 @@
 #include "editor/files/safe_write.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/palette_effects.h"
 
 namespace vld {
 
@@ -17,7 +18,11 @@ void exportReelPngs(Editor& ed) {
     discardWaitingKeys(ed);
     std::optional<std::string> name = askFileName(ed, kPromptColour, "Export:");
     if (!name) return;
-    std::vector<NamedFile> files = reelSetPngs(ed.icons, shownColours(ed.palette), *name, 1);
+    // The name's cursor left its colour wherever the blink was: the files get it lit, as the
+    // picture has it, so that an export does not depend on the moment Enter was pressed.
+    DacTable shown = ed.palette;
+    shown[kCursorColour] = kCursorLit;
+    std::vector<NamedFile> files = reelSetPngs(ed.icons, shownColours(shown), *name, 1);
     std::error_code error;
     bool anyExists = false;
     for (const NamedFile& file : files)

@@ -35,7 +35,7 @@ Turn stepCounter(int16_t& counter, bool& rising, int16_t step) {
 void blinkTowards(Editor& ed, Rgb6 dark) {
     Turn turn = stepCounter(ed.animation.blinkCounter, ed.animation.blinkRising, 10);
     if (turn.atTop) ed.palette[kCursorColour] = dark;
-    if (turn.atBottom) ed.palette[kCursorColour] = {63, 63, 63};
+    if (turn.atBottom) ed.palette[kCursorColour] = kCursorLit;
     loadDac(ed);
 }
 

@@ -11,6 +11,9 @@ struct Editor;
 // The colours the program means to show: 256 entries of 6-bit red, green, blue.
 using WorkingPalette = DacTable;
 
+// The text cursor's colour when lit; it blinks between this and a dark one.
+inline constexpr Rgb6 kCursorLit{63, 63, 63};
+
 // The counters behind the marker pulse and the cursor blink, each turning at 20 and 235.
 struct PaletteAnimation {
     int16_t pulseCounter = 100;
