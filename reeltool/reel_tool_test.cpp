@@ -160,8 +160,13 @@ TEST_F(ReelToolTest, PicturesOfEveryKindImportToTheNearestColours) {
         bool trailer = false;
         ASSERT_TRUE(reader.open("set.rdf") && readReelDataFile(reader, set, trailer));
         bool grey = std::string(kind.name) == "grey";
-        EXPECT_EQ(set.icon(3).at(1, 1), grey ? 15 : 40) << kind.name;
-        EXPECT_EQ(set.icon(3).at(64, 64), kind.rightColour) << kind.name;
+        // Every pixel, so that rows read in the wrong order (an interlaced file) show too.
+        for (int y = 1; y <= kIconSize; ++y) {
+            for (int x = 1; x <= kIconSize; ++x) {
+                uint8_t want = x > 32 ? kind.rightColour : grey ? 15 : 40;
+                ASSERT_EQ(set.icon(3).at(x, y), want) << kind.name << " at " << x << "," << y;
+            }
+        }
         // ImageMagick may dither a pixel or two of the off colour: the count is told, not fixed.
         if (kind.inexact > 0) {
             int told = std::atoi(run.out.c_str());
@@ -201,6 +206,28 @@ TEST_F(ReelToolTest, HalfTransparentPixelsAreLaidOverTheBackground) {
     EXPECT_EQ(set.icon(2).at(33, 1), nearest.nearest({0, 0, 0}));
     EXPECT_EQ(set.icon(2).at(64, 64), kBackgroundColour);
     EXPECT_NE(shaded(64), set.icon(2).at(33, 1)) << "a light shadow is not solid black";
+}
+
+// Adam7 sends the rows in seven passes: a top half and a bottom half of different colours
+// land in their own rows only when the passes are put back together.
+TEST_F(ReelToolTest, AnInterlacedPictureKeepsItsRowsInPlace) {
+    if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick is not installed";
+    Palette8 palette = editorColours();
+    std::string make = "convert -size 64x32 xc:'" + magickColour(palette[40]) +
+                       "' -size 64x32 xc:'" + magickColour(palette[90]) +
+                       "' -append -interlace PNG -type TrueColor PNG24:rows.png 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "set.rdf");
+    ToolRun run = vldreel({"import", "set.rdf", "--icon", "2", "rows.png"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    TextReader reader;
+    IconSet set;
+    bool trailer = false;
+    ASSERT_TRUE(reader.open("set.rdf") && readReelDataFile(reader, set, trailer));
+    for (int y = 1; y <= kIconSize; ++y) {
+        for (int x = 1; x <= kIconSize; x += 7)
+            ASSERT_EQ(set.icon(2).at(x, y), y <= 32 ? 40 : 90) << x << "," << y;
+    }
 }
 
 TEST_F(ReelToolTest, BrokenPicturesGiveTheirLineAndWriteNothing) {
