@@ -209,6 +209,31 @@ TEST_F(StartSequenceTest, AFileOpenedFromAnotherFolderIsSavedAndKeptThereAndData
     EXPECT_FALSE(fs::exists("recovery.rdf"));
 }
 
+TEST_F(StartSequenceTest, TheTitleNamesTheFolderBelowHomeWithATilde) {
+    fs::create_directories("reels");
+    fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "reels/fruits.rdf");
+    const std::string reels = (directory.path() / "reels").string();
+    struct Case {
+        std::string home;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{directory.path().string(), "~/reels"}, Case{reels, "~"}, Case{reels + "/", "~"},
+          Case{(directory.path() / "other").string(), reels}, Case{"", reels}}) {
+        test::EnvironmentOverride home("HOME", c.home);
+        machine = ScriptedMachine{};
+        machine.idle();
+        clickOn(layout::kTitleStartButton);
+        machine.idle();
+        Editor ed(machine, {"reels/fruits.rdf"});
+        try {
+            runEditor(ed);
+        } catch (const ScriptEnded&) {
+        }
+        EXPECT_EQ(machine.title, "VELDAMOR - fruits (" + c.shown + ")") << "HOME=" << c.home;
+    }
+}
+
 TEST_F(StartSequenceTest, EscWaitingWinsOverTheStartButton) {
     // The press is read first; the key already typed is read with it.
     machine.moveTo(250, 360).press(kLeftButton).type(kEscape);
