@@ -1,6 +1,5 @@
 #include "editor/shell/shortcuts.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -23,34 +22,54 @@ std::string toolKeysLine() {
     return toolKeys() + "    Tools";
 }
 
+// One key of the editor screen, with its line in the F1 list. It presses a button, as the
+// given mouse button would, or runs a command of its own. A row without a key is a line of the
+// list only, and a key without a line is listed by another's.
 struct Shortcut {
     bool extended = false;  // a scan code behind a 0
     uint8_t key = 0;
-    Rect button;
-    uint8_t buttons = kLeftButton;  // the mouse button the press on it stands for
+    std::string help;  // fits the panel's 15 characters
+    Rect button{};
+    uint8_t buttons = kLeftButton;
+    Command command = nullptr;
 };
 
 using namespace layout;
 
+// In the order of the F1 list.
 const std::vector<Shortcut> kShortcuts = [] {
-    std::vector<Shortcut> keys = {
-        Shortcut{false, ctrlKey('S'), kSaveButton},
-        Shortcut{false, ctrlKey('O'), kLoadButton},
-        Shortcut{false, ctrlKey('Z'), kUndoButton},
-        Shortcut{false, ctrlKey('Q'), kQuitButton},
-        Shortcut{true, kScanPageUp, kIconSwitchButton, kLeftButton},
-        Shortcut{true, kScanPageDown, kIconSwitchButton, kRightButton},
+    std::vector<Shortcut> rows = {
+        {false, ctrlKey('S'), "Ctrl+S  Save", kSaveButton},
+        {false, ctrlKey('O'), "Ctrl+O  Load", kLoadButton},
+        {false, ctrlKey('Z'), "Ctrl+Z  Undo", kUndoButton},
+        {false, ctrlKey('Q'), "Ctrl+Q  Quit", kQuitButton},
+        {false, ctrlKey('E'), "Ctrl+E  PNGs", {}, 0, exportReelPngs},
     };
-    for (const ToolRow& tool : kTools) keys.push_back({false, tool.key, tool.button});
-    return keys;
+    for (const ToolRow& tool : kTools)
+        rows.push_back(
+            {false, tool.key, &tool == &kTools.front() ? toolKeysLine() : "", tool.button});
+    std::vector<Shortcut> rest = {
+        {true, kScanPageUp, "PgUp    Icon <", kIconSwitchButton, kLeftButton},
+        {true, kScanPageDown, "PgDn    Icon >", kIconSwitchButton, kRightButton},
+        {false, 0, "Left  button:"},
+        {false, 0, " left colour"},
+        {false, 0, "Right button:"},
+        {false, 0, " right colour"},
+        {true, kScanF2, "F2      Reels", {}, 0, previewReelsAtRandom},
+        {true, kScanShiftF2, "Sh+F2   On icon", {}, 0, previewReelsOnCurrentIcon},
+        {true, kScanF1, "F1      Help", {}, 0, showHelpPanel},
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return rows;
 }();
 
-// Each line fits the panel's 15 characters.
-const std::array<std::string, 15> kHelpLines = {
-    "Ctrl+S  Save",  "Ctrl+O  Load",   "Ctrl+Z  Undo",   "Ctrl+Q  Quit",    "Ctrl+E  PNGs",
-    toolKeysLine(),  "PgUp    Icon <", "PgDn    Icon >", "Left  button:",   " left colour",
-    "Right button:", " right colour",  "F2      Reels",  "Sh+F2   On icon", "F1      Help",
-};
+const std::vector<std::string> kHelpLines = [] {
+    std::vector<std::string> lines;
+    for (const Shortcut& shortcut : kShortcuts) {
+        if (!shortcut.help.empty()) lines.push_back(shortcut.help);
+    }
+    return lines;
+}();
 
 }  // namespace
 
@@ -68,26 +87,14 @@ void runShortcutKeys(Editor& ed) {
         uint8_t key = ed.machine.readKey();
         bool extended = key == kExtendedKey;
         if (extended) key = ed.machine.readKey();
-        if (extended && key == kScanF1) {
-            showHelpPanel(ed);
-            continue;
-        }
-        if (extended && key == kScanF2) {
-            previewReelsAtRandom(ed);
-            continue;
-        }
-        if (extended && key == kScanShiftF2) {
-            previewReelsOnCurrentIcon(ed);
-            continue;
-        }
-        if (!extended && key == ctrlKey('E')) {
-            exportReelPngs(ed);
-            continue;
-        }
         for (const Shortcut& shortcut : kShortcuts) {
-            if (shortcut.extended != extended || shortcut.key != key) continue;
-            if (const CommandEntry* entry = commandOfButton(shortcut.button, shortcut.buttons))
+            if (shortcut.key == 0 || shortcut.extended != extended || shortcut.key != key) continue;
+            if (shortcut.command) {
+                shortcut.command(ed);
+            } else if (const CommandEntry* entry =
+                           commandOfButton(shortcut.button, shortcut.buttons)) {
                 runCommand(ed, *entry);
+            }
             break;
         }
     }
