@@ -294,11 +294,19 @@ TEST_F(ReelToolTest, InfoAndConvertUseTheEditorsRules) {
 
     EXPECT_EQ(vldreel({"convert", (samples / "fruits.zvk").string(), "zvk.rdf"}).code, 0);
     EXPECT_EQ(test::readFile("zvk.rdf").size(), kReelFileSize);
+    // Each of the ten fruits arrives with its drawing, not as a blank icon.
+    ToolRun converted = vldreel({"info", "zvk.rdf"});
+    std::istringstream lines(converted.out);
+    std::string line;
+    std::getline(lines, line);
+    for (int icon = 1; icon <= kIconCount && std::getline(lines, line); ++icon)
+        EXPECT_GT(std::atoi(line.substr(3).c_str()), 2) << "icon " << icon << ": " << line;
     EXPECT_EQ(
         vldreel({"convert", (samples / "horshoe.pcx").string(), "zvk.rdf", "--icon", "2"}).code, 0);
     EXPECT_EQ(vldreel({"convert", (samples / "fruits.zvk").string(), "zvk.rdf"}).code, 1)
         << "a whole set replaces a file only with --force";
     EXPECT_EQ(vldreel({"convert", "zvk.rdf", "x.rdf"}).code, 2);
+    EXPECT_EQ(vldreel({"import", "zvk.rdf"}).code, 2) << "an import names its PNGs";
     EXPECT_EQ(vldreel({"export", "zvk.rdf", "out", "--scale", "17"}).code, 2);
     EXPECT_EQ(vldreel({"frobnicate"}).code, 2);
 }
