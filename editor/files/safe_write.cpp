@@ -135,6 +135,11 @@ struct Placed {
 std::optional<Placed> placeReplacing(const fs::path& fresh, const fs::path& target,
                                      const fs::path& keep) {
     Placed placed{target, std::nullopt};
+    std::error_code looked;
+    if (fs::is_directory(target, looked)) {  // a folder is never moved aside, let alone replaced
+        errno = EISDIR;
+        return std::nullopt;
+    }
     bool hasOld = ::link(target.c_str(), keep.c_str()) == 0;
     if (!hasOld && noHardLinks(errno)) hasOld = ::rename(target.c_str(), keep.c_str()) == 0;
     if (!hasOld && errno != ENOENT) return std::nullopt;

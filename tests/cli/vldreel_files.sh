@@ -90,6 +90,14 @@ cp fruits.rdf "$sheetless.rdf"
 expect 1 "sets/$sheetless-sheet.png: cannot be written (name too long); nothing was written" \
   export "$sheetless.rdf" sets
 
+# A job that fails while its files are put in place takes back those already placed: a file it
+# replaced gets its old bytes, and a folder in the way is left as it is
+mkdir -p inplace/fruits-05.png && echo mine >inplace/fruits-05.png/keep && echo old >inplace/fruits-01.png
+expect 1 "inplace/fruits-05.png: cannot be written (is a folder); nothing was written" \
+  export fruits.rdf inplace --force
+[ "$(cat inplace/fruits-01.png)" = old ] || fail "a replaced file did not get its old bytes back"
+[ "$(cat inplace/fruits-05.png/keep)" = mine ] || fail "the folder in the way was touched"
+
 # Why a file cannot be written
 expect 1 "nowhere/x.rdf: cannot be written (no such folder)" convert fruits.zvk nowhere/x.rdf
 expect 1 "fruits.rdf/x.rdf: cannot be written (not a folder)" convert fruits.zvk fruits.rdf/x.rdf
