@@ -49,8 +49,12 @@ fuzz() {  # fuzz TARGET: runs it, then its line of figures or its finding
     return 1
   fi
 }
-targets=(reel_file zvk pcx gra gra_bytes screen_picture screen_picture_bytes settings exit_screen
-  driver_file png vldreel)
+# Every fuzz/NAME_fuzz.cpp is a target, as the build makes them.
+targets=()
+for source in "$root"/fuzz/*_fuzz.cpp; do
+  name=${source##*/}
+  targets+=("${name%_fuzz.cpp}")
+done
 echo "== fuzzing ${#targets[@]} targets for $seconds s each, $jobs at a time"
 export -f fuzz
 export build seconds
