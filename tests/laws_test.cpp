@@ -240,8 +240,9 @@ TEST(RepaintLawTest, AChangedEntryIsShownWhereverItIsUsed) {
                 screen.touch(x1, y, x2, y);
                 break;
             }
-            case 1: {  // a single pixel
-                int x = pick(0, kScreenWidth - 1), y = pick(0, kScreenHeight - 1);
+            case 1: {  // a single pixel, often on an edge of the screen
+                int x = pick(0, 3) ? pick(0, kScreenWidth - 1) : pick(0, 1) * (kScreenWidth - 1);
+                int y = pick(0, 3) ? pick(0, kScreenHeight - 1) : pick(0, 1) * (kScreenHeight - 1);
                 screen.row(y)[x] = colour;
                 screen.touch(x, y, x, y);
                 break;

@@ -153,6 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       on(machine, layout::kIconSwitchButton, kRightButton);
                                       machine.idle();
                                   }},
+                      EditorScene{"zvk_imported",
+                                  [](Editor& editor, ScriptedMachine& machine) {
+                                      std::filesystem::copy_file(
+                                          test::dataDirectory() / "samples" / "fruits.zvk",
+                                          "fruits.zvk");
+                                      editor.state.zvkDirectory = "";
+                                      on(machine, layout::kZvkButton);
+                                      machine.idle().idle().type("fruits\r").idle().idle();
+                                  }},
                       palettePage("palette_offset_0", 0), palettePage("palette_offset_16", 1),
                       palettePage("palette_offset_32", 2), palettePage("palette_offset_48", 3),
                       palettePage("palette_offset_64", 4), palettePage("palette_offset_80", 5),

@@ -429,6 +429,22 @@ TEST_F(OperationsTest, NukeWarnsThenEmptiesEverything) {
     EXPECT_EQ(ed.state.clipWidth, 3);
 }
 
+// Any press inside the preview chooses, the right button's too; only on the switch does the
+// right button browse on.
+TEST_F(OperationsTest, SwapIconsChoosesWithARightPressOnThePreview) {
+    icon(1) = onePixel(1, 1);
+    icon(2) = onePixel(2, 2);
+    redrawBoard(ed);
+    click(layout::kSwapIconsButton);
+    click(layout::kPreview, kRight);           // the first: icon 1
+    click(layout::kIconSwitchButton, kRight);  // on to icon 2
+    click(layout::kPreview, kRight);           // the second
+    run();
+    EXPECT_EQ(icon(1), onePixel(2, 2));
+    EXPECT_EQ(icon(2), onePixel(1, 1));
+    EXPECT_EQ(message(1), "OK.");
+}
+
 TEST_F(OperationsTest, NukeAnsweredNoChangesNothing) {
     setIcon(pattern());
     clickCell(1, 1);
