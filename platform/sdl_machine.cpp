@@ -71,7 +71,7 @@ void watchWakePipe() {
         if (aNoticeIsUp.load() && terminateSignal.load() != 0) killChildProcesses();
         SDL_Event wake{};
         wake.type = SDL_USEREVENT;
-        SDL_PushEvent(&wake);
+        sdlSucceeded(SDL_PushEvent(&wake), "SDL_PushEvent");
     }
 }
 
@@ -185,7 +185,7 @@ bool SdlMachine::openDisplay() {
     sayLastWordsWhenXGoes([this] {
         if (displayLost_) displayLost_();
     });
-    SDL_ShowCursor(SDL_DISABLE);
+    sdlSucceeded(SDL_ShowCursor(SDL_DISABLE), "SDL_ShowCursor");
     layoutWindow();
     return true;
 }
@@ -454,7 +454,7 @@ bool SdlMachine::resetMouse() {
 }
 
 void SdlMachine::hideDriverCursor() {
-    if (videoReady_) SDL_ShowCursor(SDL_DISABLE);
+    if (videoReady_) sdlSucceeded(SDL_ShowCursor(SDL_DISABLE), "SDL_ShowCursor");
 }
 
 MouseReading SdlMachine::readMouse() {
