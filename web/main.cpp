@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "editor/core/editor.h"
 #include "editor/files/reel_data_file.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-vld::Editor* running = nullptr;
+std::unique_ptr<vld::Editor> running;
 bool ended = false;
 
 // Makes the folder kept in the browser current, with the samples at the first start
@@ -33,7 +34,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vldUnsaved() {
 }
 
 // The set as it is on screen in the reel file's bytes, for the page's Download button.
+namespace {
 std::vector<uint8_t> currentSet;
+}  // namespace
 extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* vldCurrentSet() {
     currentSet = running ? vld::encodeReelDataFile(running->icons) : std::vector<uint8_t>{};
     return currentSet.data();
@@ -51,14 +54,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const vld::Rgb6* vldDac() {
     return running ? running->machine.dac().data() : nullptr;
 }
 
-int main() {
-    vldMountFiles();
-    setenv("VELDAMOR_DATA_DIR", "/data", 1);
+// One run of the editor, from its start-up checks to the exit screen, with a state of its own.
+int runOnce() {
     static vld::WebMachine machine;
-    static vld::Editor ed(machine);
-    running = &ed;
-    int code = vld::runEditor(ed);
+    running = std::make_unique<vld::Editor>(machine);
+    ended = false;
+    int code = vld::runEditor(*running);
     ended = true;
     vldEnded(code);
     return code;
+}
+
+// The page's "Start again" after the editor has ended: a new run, as if the page were new.
+extern "C" EMSCRIPTEN_KEEPALIVE void vldStartAgain() {
+    if (ended) runOnce();
+}
+
+int main() {
+    vldMountFiles();
+    setenv("VELDAMOR_DATA_DIR", "/data", 1);
+    return runOnce();
 }

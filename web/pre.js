@@ -72,9 +72,24 @@ Module.vld = {
     page.document.body.appendChild(pre);
     page.print();
   },
+  // The program has ended: the canvas gives way to its last words, in view, and "Start again".
   ended(code) {
     this.write('\n[VELDAMOR ended with exit code ' + code + ']\n');
     document.body.dataset.ended = String(code);
+    const end = document.getElementById('end');
+    if (!end) return;
+    document.getElementById('stage').hidden = true;
+    end.hidden = false;
+    document.getElementById('again').focus();
+    end.scrollIntoView();
+  },
+  startAgain() {
+    document.getElementById('end').hidden = true;
+    document.getElementById('stage').hidden = false;
+    delete document.body.dataset.ended;
+    this.screen('');
+    document.getElementById('screen').focus();
+    Module._vldStartAgain();
   },
 
   // The page bar's "Open from disk...": a reel file, ZVK or PCX goes into the editor's folder
@@ -148,16 +163,19 @@ window.addEventListener('beforeunload', (event) => {
 
 // Input from the canvas, in screen pixels of the 640 x 480 picture.
 (function attachInput() {
+  // Only the keys the editor reads are taken; the browser keeps the rest (zoom, reload, find,
+  // print, Tab to the page bar, F3..F12). Its shortcuts are Ctrl with S, O, Z, Q and E; F1,
+  // F2 and Shift+F2; the prompts read the rest of these.
   const extended = { ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
-    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83, F1: 59, F2: 60, F3: 61, F4: 62, F5: 63,
-    F6: 64, F7: 65, F8: 66, F9: 67, F10: 68 };
-  const simple = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83, F1: 59, F2: 60 };
+  const simple = { Enter: 13, Backspace: 8, Escape: 27 };
+  const shortcuts = /^[soqze]$/i;
   function codesOf(event) {
-    if (event.ctrlKey && !event.altKey && /^[a-z]$/i.test(event.key))
-      return [event.key.toUpperCase().charCodeAt(0) - 64];
+    if (event.metaKey || event.altKey) return [];
+    if (event.ctrlKey) return shortcuts.test(event.key) ? [event.key.toUpperCase().charCodeAt(0) - 64] : [];
     if (event.key in simple) return [simple[event.key]];
-    // Shift with F1..F10 has scan codes of its own, 84..93, as on the PC.
-    if (event.shiftKey && /^F([1-9]|10)$/.test(event.key)) return [0, 83 + Number(event.key.slice(1))];
+    // Shift with F1 and F2 has scan codes of its own, 84 and 85, as on the PC.
+    if (event.shiftKey && (event.key === 'F1' || event.key === 'F2')) return [0, 83 + Number(event.key.slice(1))];
     if (event.key in extended) return [0, extended[event.key]];
     // A typed character in the editor's character set, as on the desktop; one it has no place
     // for types nothing.
@@ -181,8 +199,11 @@ window.addEventListener('beforeunload', (event) => {
     canvas.addEventListener('mousedown', (e) => { place(e); vld.mouse.buttons |= bit(e.button); vld.mouse.changes.push(vld.mouse.buttons); vld.noteInput(); e.preventDefault(); });
     window.addEventListener('mouseup', (e) => { vld.mouse.buttons &= ~bit(e.button); vld.mouse.changes.push(vld.mouse.buttons); vld.noteInput(); });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-    window.addEventListener('keydown', (e) => {
-      if (e.target && e.target.tagName === 'INPUT') return;
+    // Keys reach the editor while the canvas has the focus (it has it from the start, and a
+    // click on it brings it back).
+    canvas.addEventListener('mousedown', () => canvas.focus());
+    canvas.focus();
+    canvas.addEventListener('keydown', (e) => {
       const codes = codesOf(e);
       if (codes.length === 0) return;
       vld.keys.push(...codes);

@@ -49,3 +49,5 @@ veldamor_web_page(scroller_web OUTPUT scroller MAIN web/scroller_main.cpp
 foreach(file index.html scroller.html page.css page.js)
   configure_file(web/${file} ${VELDAMOR_SITE}/${file} COPYONLY)
 endforeach()
+# The project's icon as the pages' favicon.
+configure_file(${VELDAMOR_HOST_DATA}/veldamor.png ${VELDAMOR_SITE}/favicon.png COPYONLY)

@@ -224,6 +224,66 @@ try {
   check('the set is as it was', (await board()) === fruits);
   await shot(page, 'web-damaged.png');
 
+  // The marker pulses on while the mouse rests: the line's first point is marked in entry 254.
+  await click(513, 135);  // line tool
+  await cell(10, 10);
+  await pause(1000);      // long past the quarter second after the last input
+  const pulse = [];
+  for (let i = 0; i < 20; i++) {
+    pulse.push(await page.evaluate(() => Module.HEAPU8.slice(Module._vldDac() + 3 * 254, Module._vldDac() + 3 * 254 + 3).join()));
+    await pause(100);
+  }
+  const steps = pulse.filter((v, i) => i > 0 && v !== pulse[i - 1]).length;
+  check('the marker keeps pulsing with the mouse still', steps >= 10, `${steps} changes in 2 s`);
+  await cell(12, 10);
+
+  // The browser's own keys are the browser's; only keys the editor reads are taken.
+  await page.evaluate(() => window.addEventListener('keydown', (e) => { window.lastKeyTaken = e.defaultPrevented; }));
+  async function taken(key, modifier) {
+    if (modifier) await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    if (modifier) await page.keyboard.up(modifier);
+    await pause(100);
+    return page.evaluate(() => window.lastKeyTaken);
+  }
+  await page.focus('#screen');
+  const browserKeys = [['Equal', 'Control'], ['Minus', 'Control'], ['Digit0', 'Control'], ['F5'],
+                       ['KeyR', 'Control'], ['KeyL', 'Control'], ['KeyF', 'Control'], ['KeyP', 'Control']];
+  const swallowed = [];
+  for (const [key, modifier] of browserKeys) if (await taken(key, modifier)) swallowed.push((modifier ? modifier + '+' : '') + key);
+  check('zoom, reload, find, print and the address bar keys are left to the browser', swallowed.length === 0, swallowed.join(' '));
+  check('a key the editor reads is taken on its canvas', await taken('ArrowUp'));
+  await taken('Tab');
+  check('Tab leaves the canvas for the page bar', await page.evaluate(() => document.activeElement.id !== 'screen' && !window.lastKeyTaken));
+
+  // Whole steps of device pixels at a ratio of 1.5, and "Fit" filling a 1920 x 1080 window.
+  await page.setViewport({ width: 1000, height: 800, deviceScaleFactor: 1.5 });
+  await pause(300);
+  const steps15 = await page.$eval('#screen', (c) => c.getBoundingClientRect().width * devicePixelRatio / 640);
+  check('at a device pixel ratio of 1.5 each pixel is a whole number of screen pixels', Math.abs(steps15 - Math.round(steps15)) < 0.01 && Math.round(steps15) >= 2, `${steps15} screen pixels a pixel`);
+  await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });
+  await page.click('#fit');
+  await pause(300);
+  const filled = async () => page.evaluate(() => {
+    const c = document.getElementById('screen').getBoundingClientRect();
+    return { height: c.height, room: innerHeight - document.getElementById('bar').offsetHeight - 16, bottom: c.bottom };
+  });
+  const fitted = await filled();
+  check('"Fit" fills the window\'s height below the page bar', Math.abs(fitted.height - fitted.room) < 2 && fitted.bottom <= 1080, JSON.stringify(fitted));
+  await shot(page, 'web-fit.png');
+
+  // Quit: the end in view with "Start again", which starts the editor anew without a reload.
+  await click(549, 458);  // Quit
+  await click(590, 118);  // Yes
+  await page.waitForFunction(() => document.body.dataset.ended !== undefined, { timeout: 30000 });
+  const end = await page.$eval('#end', (e) => { const b = e.getBoundingClientRect(); return b.height > 0 && b.top >= 0 && b.bottom <= innerHeight && document.getElementById('stage').offsetHeight === 0; });
+  check('after Quit the end and "Start again" are in view', end);
+  await shot(page, 'web-ended.png');
+  await page.click('#again');
+  await ed.start();
+  check('"Start again" brings the editor back without a reload', (await screenIndex(70, 70)) === 24 &&
+        (await page.evaluate(() => document.body.dataset.ended === undefined)));
+
   // The scroller's page: the ribbon scrolls across and the program ends by itself with 0.
   await page.goto(`http://127.0.0.1:${port}/scroller.html`, { waitUntil: 'load' });
   await pause(2500);
