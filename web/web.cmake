@@ -46,7 +46,7 @@ veldamor_web_page(scroller_web OUTPUT scroller MAIN web/scroller_main.cpp
   LIBRARIES veldamor_scroller
   DATA qmzscrol.gra)
 
-foreach(file index.html scroller.html page.css page.js)
+foreach(file index.html scroller.html page.css page.js stored_files.js)
   configure_file(web/${file} ${VELDAMOR_SITE}/${file} COPYONLY)
 endforeach()
 # The project's icon as the pages' favicon.

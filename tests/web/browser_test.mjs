@@ -51,7 +51,11 @@ async function openTab() {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
   page.on('console', (message) => { if (message.type() === 'error') console.log('page console: ' + message.text()); });
-  page.on('dialog', async (dialog) => { if (dialog.type() === 'beforeunload') dialogs++; await dialog.dismiss(); });
+  page.on('dialog', async (dialog) => {
+    if (dialog.type() === 'confirm') return dialog.accept();  // the page's own "Delete ...?"
+    if (dialog.type() === 'beforeunload') dialogs++;
+    await dialog.dismiss();
+  });
   await page.setViewport({ width: 1400, height: 1100 });
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -223,6 +227,18 @@ try {
   check('a damaged file gets the editor\'s red message', red > 20, `${red} red pixels`);
   check('the set is as it was', (await board()) === fruits);
   await shot(page, 'web-damaged.png');
+
+  // The page bar's "Files" lists what the browser keeps, and deletes a file from it.
+  await page.click('#files-button');
+  await pause(300);
+  const listedFiles = await page.$$eval('#file-list li span', (items) => items.map((i) => i.textContent).join(' | '));
+  check('"Files" lists the stored files', listedFiles.includes('broken.rdf') && listedFiles.includes('tabb.rdf'), listedFiles);
+  await page.click('button[aria-label="Delete broken.rdf"]');
+  await pause(500);
+  const afterDelete = await ed.stored();
+  check('a file deleted there is gone from the browser', !afterDelete.includes('broken.rdf') && afterDelete.includes('tabb.rdf'), afterDelete.join(' '));
+  await shot(page, 'web-files.png');
+  await page.click('#files-close');
 
   // The marker pulses on while the mouse rests: the line's first point is marked in entry 254.
   await click(513, 135);  // line tool
