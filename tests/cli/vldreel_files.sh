@@ -57,6 +57,11 @@ expect 1 "f.pcx: not a regular file" convert f.pcx fruits.rdf --icon 1
 expect 1 "f.png: not a regular file" import fruits.rdf --icon 1 f.png
 expect 1 "folder.rdf: is a folder" info folder.rdf
 expect 1 "gone.rdf: no such file" export gone.rdf out
+head -c $((16 << 20)) /dev/zero >limit.rdf
+expect 1 "" info limit.rdf  # read whole, and found no reel file
+echo >>limit.rdf  # one byte over 16 MiB: refused whole, never read in part
+expect 1 "limit.rdf: too large to be read" info limit.rdf
+rm limit.rdf
 
 # Damaged inputs are not passed on as if whole
 expect 1 "bad.rdf: damaged (1000 bytes, a reel data file has 41470)" export bad.rdf out
