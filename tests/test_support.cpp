@@ -19,6 +19,28 @@ fs::path dataDirectory() {
     return VELDAMOR_TEST_DATA_DIR;
 }
 
+namespace {
+
+// The editor also looks for recovery files in the user's state folder. Every test process gets
+// an empty one of its own, so a file left there by the real editor, another test or an earlier
+// run never changes what a test sees, and no test writes into the real home.
+struct OwnStateFolder {
+    fs::path path;
+    OwnStateFolder() {
+        std::random_device random;
+        path = fs::temp_directory_path() /
+               ("veldamor-state-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+        fs::create_directories(path);
+        ::setenv("XDG_STATE_HOME", path.c_str(), 1);
+    }
+    ~OwnStateFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+} ownStateFolder;
+
+}  // namespace
+
 TemporaryDirectory::TemporaryDirectory() : previous_(fs::current_path()) {
     std::random_device random;
     path_ = fs::temp_directory_path() /
