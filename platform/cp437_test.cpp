@@ -21,9 +21,10 @@ TEST(Cp437, CharactersFromOutside) {
         int code;  // -1: no place in the character set
     };
     const Case cases[] = {
-        {U' ', 32},       {U'A', 65},       {U'~', 126},      {U'\u00E9', 130}, {U'\u00FC', 129},
-        {U'\u00DF', 225}, {U'\u00F1', 164}, {U'\u00C7', 128}, {U'\u00A0', 255}, {U'\u2302', 127},
-        {U'\u263A', -1},  {U'\u20AC', -1},  {U'\u0000', -1},  {U'\n', -1},      {U'\U0001F600', -1},
+        {U' ', 32},       {U'A', 65},       {U'~', 126},      {U'\u00E9', 130},
+        {U'\u00FC', 129}, {U'\u00DF', 225}, {U'\u00F1', 164}, {U'\u00C7', 128},
+        {U'\u00A0', 255}, {U'\u2302', 127}, {U'\u263A', -1},  {U'\u25BC', -1},
+        {U'\u20AC', -1},  {U'\u0000', -1},  {U'\n', -1},      {U'\U0001F600', -1},
     };
     for (const Case& c : cases) {
         auto code = unicodeToCp437(c.point);
@@ -33,6 +34,14 @@ TEST(Cp437, CharactersFromOutside) {
             EXPECT_EQ(code, std::optional<uint8_t>(static_cast<uint8_t>(c.code)))
                 << static_cast<uint32_t>(c.point);
     }
+}
+
+TEST(Cp437, EveryPlaceGoesOutAsUtf8AndComesBack) {
+    std::string places;
+    for (int code = 32; code <= 255; ++code) places.push_back(static_cast<char>(code));
+    std::string utf8 = cp437ToUtf8(places);
+    EXPECT_EQ(cp437ToUtf8("\x7F\x82\xDB"), "\u2302\u00E9\u2588");  // three, two and three bytes
+    EXPECT_EQ(utf8ToCp437(utf8), places);
 }
 
 TEST(Cp437, TypedTextKeepsWhatHasAPlaceAndDropsTheRest) {
