@@ -399,7 +399,10 @@ INSTANTIATE_TEST_SUITE_P(
                 m.click((layout::kCircleTool.x1 + layout::kCircleTool.x2) / 2, 200).idle();
                 m.moveTo(test::boardX(30), test::boardY(30)).press(kLeftButton);
             },
-            "3\r", [](Editor& ed) { EXPECT_EQ(ed.state.radius, 3); }}),
+            "3\r", [](Editor& ed) { EXPECT_EQ(ed.state.radius, 3); }},
+        TypeAheadCase{"StampCharacter",
+                      [](ScriptedMachine& m) { pressOn(m, layout::kStampButton); }, "A",
+                      [](Editor& ed) { EXPECT_EQ(test::panelLine(ed, 1).text, "Character:A"); }}),
     [](const auto& c) { return c.param.name; });
 }  // namespace
 }  // namespace vld
