@@ -60,12 +60,14 @@ Module.vldFolder = {
     this.store(name, (files) => files.delete(name));
   },
   // Marks the page when a change has reached IndexedDB (the browser test waits for that), and
-  // says so when the browser refused it.
+  // says so when the browser refused it; a file it refused stays in this tab's folder (a
+  // refresh does not take it away) and is stored with its next change.
   store(name, change) {
     this.transact('readwrite', change).then(
-      () => { document.body.dataset.synced = String(Date.now()); },
-      (error) => Module.vld.notice('The browser did not keep ' + name + ': ' + error));
+      () => { this.refused.delete(name); document.body.dataset.synced = String(Date.now()); },
+      (error) => { this.refused.add(name); Module.vld.notice('The browser did not keep ' + name + ': ' + error); });
   },
+  refused: new Set(),
 
   // The folder as IndexedDB holds it now: files another tab saved appear, files deleted
   // elsewhere go.
@@ -73,7 +75,7 @@ Module.vldFolder = {
     const files = await this.stored();
     this.quiet = true;
     try {
-      for (const name of this.names()) if (!files.has(name)) FS.unlink(this.path + '/' + name);
+      for (const name of this.names()) if (!files.has(name) && !this.refused.has(name)) FS.unlink(this.path + '/' + name);
       for (const name of files.keys()) {
         const path = this.path + '/' + name;
         const bytes = files.get(name);

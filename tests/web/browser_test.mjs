@@ -288,6 +288,22 @@ try {
   check('"Fit" fills the window\'s height below the page bar', Math.abs(fitted.height - fitted.room) < 2 && fitted.bottom <= 1080, JSON.stringify(fitted));
   await shot(page, 'web-fit.png');
 
+  // A save the browser refuses (its storage full) is said so and stays in the tab's folder.
+  await page.evaluate(() => {
+    const transact = Module.vldFolder.transact;
+    Module.vldFolder.transact = function (mode, work) {
+      return mode === 'readwrite' ? Promise.reject(new Error('quota exceeded')) : transact.call(this, mode, work);
+    };
+    window.storageBack = () => { Module.vldFolder.transact = transact; };
+  });
+  await click(483, 45);   // Save
+  await ed.typeName('refused');
+  await page.evaluate(() => Module.vldFolder.refresh());
+  const kept = await page.evaluate(() => ({ file: FS.readdir('/work').includes('refused.rdf'),
+                                            told: document.getElementById('console').textContent.includes('did not keep refused.rdf') }));
+  check('a save the browser refuses is said so and stays in the tab', kept.file && kept.told, JSON.stringify(kept));
+  await page.evaluate(() => window.storageBack());
+
   // Quit: the end in view with "Start again", which starts the editor anew without a reload.
   await click(549, 458);  // Quit
   await click(590, 118);  // Yes
