@@ -5,9 +5,12 @@
 # for them (up to ten minutes) instead of failing at once, and says so.
 set -euo pipefail
 wait_s=600
+# Installed means unpacked and configured: a package removed but not purged is still known to
+# dpkg (its configuration files are kept) and must be installed again.
+installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
 missing=()
 for package in "$@"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

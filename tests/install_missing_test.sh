@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The package set-up installs only what is missing, waits while another package manager holds
-# apt's locks, and stops on any other failure. apt-get, dpkg, sudo and sleep are stand-ins that
+# apt's locks, and stops on any other failure. apt-get, dpkg-query, sudo and sleep are stand-ins that
 # record what they were asked.
 set -euo pipefail
 script="$(cd "$(dirname "$0")/.." && pwd)/scripts/install_missing.sh"
 fake=$(mktemp -d)
 trap 'rm -rf "$fake"' EXIT
-cat >"$fake/dpkg" <<'FAKE'
+# The installed list holds a name per package, NAME=STATE for one in another state.
+cat >"$fake/dpkg-query" <<'FAKE'
 #!/bin/sh
-grep -qx "$2" "$FAKE_DIR/installed"
+for package; do :; done
+entry=$(grep -x "$package\(=.*\)\?" "$FAKE_DIR/installed") || exit 1
+case $entry in *=*) printf '%s' "${entry#*=}" ;; *) printf installed ;; esac
 FAKE
 cat >"$fake/apt-get" <<'FAKE'
 #!/bin/sh
@@ -29,6 +32,7 @@ lock_error="Could not get lock /var/lib/apt/lists/lock. It is held by process 42
 cases=(
   "cmake xvfb|0|$lock_error|0||apt-get"
   "cmake|0|$lock_error|0|apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends xvfb DEBIAN_FRONTEND=noninteractive|install -y -q --no-install-recommends cmake"
+  "cmake xvfb=config-files|0|$lock_error|0|install -y -q --no-install-recommends xvfb DEBIAN|install -y -q --no-install-recommends cmake"
   "cmake|3|$lock_error|0|Waiting for another package manager|Temporary"
   "cmake|1|Temporary failure resolving 'deb.debian.org'|1|apt-get update|sleep"
   "cmake|1000|$lock_error|1|sleep 5|install"
