@@ -196,6 +196,13 @@ fs::path paletteFile() {
     return *path;
 }
 
+// The inputs of a job that may read the editor's palette: its screen picture is one of them,
+// and no output may take its place.
+std::vector<fs::path> withPaletteFile(std::vector<fs::path> inputs) {
+    if (auto path = findDataFile("vld.002")) inputs.push_back(*path);
+    return inputs;
+}
+
 Palette8 editorPalette() {
     fs::path path = paletteFile();
     std::vector<uint8_t> bytes = readInputFile(path);
@@ -363,14 +370,14 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.icon) {
         if (pngs.size() != 1) throw UsageError{"--icon takes one PNG"};
         IconSet set = loadReel(reel);
-        refuseOverwritingInput(reel, pngs);
+        refuseOverwritingInput(reel, withPaletteFile(pngs));
         take(set, *options.icon, readPicture(pngs[0], Wanted::Icon, err).image, 0);
         writeOutputFile(reel, encodeReelDataFile(set), true);
     } else {
         size_t count = pngs.size(), ten = static_cast<size_t>(kIconCount);
         if (count != 1 && count != ten && count != ten + 1)
             throw UsageError{"import takes ten icon PNGs or one sheet, or both"};
-        refuseOverwritingInput(reel, pngs);
+        refuseOverwritingInput(reel, withPaletteFile(pngs));
         std::vector<Picture> pictures;
         for (const fs::path& png : pngs) {
             Wanted wanted = count == 1     ? Wanted::Sheet
@@ -492,7 +499,7 @@ int convert(const Options& options, std::ostream& err) {
     if (kind == ".pcx") {
         if (!options.icon)
             throw UsageError{"a PCX picture makes one icon: say which with --icon N"};
-        refuseOverwritingInput(reel, std::array{from});
+        refuseOverwritingInput(reel, withPaletteFile({from}));
         std::error_code error;
         IconSet set = fs::exists(fs::symlink_status(reel, error)) ? loadReel(reel) : emptySet();
         std::vector<uint8_t> bytes = readInputFile(from);

@@ -82,6 +82,15 @@ expect 1 "same/fruits.txt: is also an input of this job; write elsewhere" \
 cmp -s same/fruits.txt fruits.rdf || fail "export wrote over its own input"
 expect 1 "fruits.zvk: is also an input of this job; write elsewhere" \
   convert fruits.zvk fruits.zvk --force
+# nor the editor's screen picture the colours are read from
+mkdir ownpalette && cp "$(dirname "$vldreel")/data/vld.002" fruits.rdf horshoe.pcx ownpalette/
+cd ownpalette
+expect 1 "vld.002: is also an input of this job; write elsewhere" \
+  import vld.002 ../pngs/fruits-sheet.png --force
+expect 1 "vld.002: is also an input of this job; write elsewhere" \
+  convert horshoe.pcx vld.002 --icon 1
+cmp -s vld.002 "$(dirname "$vldreel")/data/vld.002" || fail "an import wrote over the palette"
+cd ..
 ln fruits.rdf linked.rdf
 expect 1 "linked.rdf: is also an input of this job; write elsewhere" \
   import linked.rdf fruits.rdf --force
