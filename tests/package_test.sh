@@ -32,6 +32,10 @@ grep -q "Copyright (c) .* the VELDAMOR developers" "$usr/share/doc/veldamor/copy
 
 cd "$scratch"
 "$usr/bin/vldedit" --version | grep -qx "vldedit (VELDAMOR) $version" || fail "vldedit --version"
+help=$("$usr/bin/vldedit" --help)
+for key in Ctrl+S Ctrl+O Ctrl+Z Ctrl+Q Ctrl+E " 1..7 " "Page Up" "Page Down" " F1 " " F2 " Shift+F2 Alt+Enter; do
+  grep -qF -- "$key" <<<"$help" || fail "vldedit --help does not name the key $key"
+done
 "$usr/bin/vldreel" info "$usr/share/veldamor/samples/fruits.rdf" | grep -q "Cherries" || fail "vldreel info"
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u VELDAMOR_DATA_DIR "$usr/bin/vldedit" </dev/null 2>&1 || true)
 case "$output" in

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
             "  Ctrl+S Save   Ctrl+O Load   Ctrl+Z Undo   Ctrl+Q Quit\n"
             "  %s the drawing tools   Page Up / Page Down the previous / next icon\n"
             "  Ctrl+E the set as PNGs (NAME-sheet.png, NAME-01..10.png)\n"
+            "  F2 the reels in motion   Shift+F2 the same, stopping on the current icon\n"
             "  F1 the shortcuts in the message panel   Alt+Enter window or full screen\n\n"
             "Settings come from the first vld.ini found: the folder it started in, then\n"
             "~/.config/veldamor (or $XDG_CONFIG_HOME/veldamor), then the installed default.\n"
