@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the browser test of the web build in Debian's headless Chromium, driven by puppeteer-core
-# from npm (no browser download): web_test.sh BUILD_WEB_DIR
+# from npm (no browser download): web_test.sh SITE_DIR (build-web/site)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 site="$(cd "$1" && pwd)"
