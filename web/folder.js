@@ -60,8 +60,9 @@ Module.vldFolder = {
     this.store(name, (files) => files.delete(name));
   },
   // Marks the page when a change has reached IndexedDB (the browser test waits for that), and
-  // says so when the browser refused it; a file it refused stays in this tab's folder (a
-  // refresh does not take it away) and is stored with its next change.
+  // says so when the browser refused it; a file it refused stays in this tab's folder as the
+  // tab has it (a refresh neither takes it away nor puts the stored one back) and is stored
+  // with its next change.
   store(name, change) {
     this.transact('readwrite', change).then(
       () => { this.refused.delete(name); document.body.dataset.synced = String(Date.now()); },
@@ -77,6 +78,7 @@ Module.vldFolder = {
     try {
       for (const name of this.names()) if (!files.has(name) && !this.refused.has(name)) FS.unlink(this.path + '/' + name);
       for (const name of files.keys()) {
+        if (this.refused.has(name)) continue;  // this tab's copy is newer than the stored one
         const path = this.path + '/' + name;
         const bytes = files.get(name);
         const now = FS.analyzePath(path).exists ? FS.readFile(path) : null;

@@ -154,9 +154,11 @@ Module.vld = {
   },
 };
 
-// Closing or reloading the tab with changes no file holds asks first.
+// Closing or reloading the tab with changes no file holds asks first, and so does closing it
+// while a file the browser refused to store is only in this tab.
 window.addEventListener('beforeunload', (event) => {
-  if (!Module._vldUnsaved || !Module._vldUnsaved()) return;
+  const unstored = Module.vldFolder && Module.vldFolder.refused.size > 0;
+  if (!unstored && (!Module._vldUnsaved || !Module._vldUnsaved())) return;
   event.preventDefault();
   event.returnValue = '';
 });

@@ -302,7 +302,29 @@ try {
   const kept = await page.evaluate(() => ({ file: FS.readdir('/work').includes('refused.rdf'),
                                             told: document.getElementById('console').textContent.includes('did not keep refused.rdf') }));
   check('a save the browser refuses is said so and stays in the tab', kept.file && kept.told, JSON.stringify(kept));
-  await page.evaluate(() => window.storageBack());
+  // A refused change to a file the browser does hold is not undone by a refresh either.
+  const newer = await page.evaluate(async () => {
+    const bytes = FS.readFile('/work/fruits.rdf');
+    window.fruitsBefore = bytes.slice();
+    bytes[bytes.length - 1] ^= 1;
+    FS.writeFile('/work/fruits.rdf', bytes);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    await Module.vldFolder.refresh();
+    return FS.readFile('/work/fruits.rdf')[bytes.length - 1] === bytes[bytes.length - 1];
+  });
+  check('a refresh keeps the tab\'s copy of a file the browser refused', newer);
+  // Only this tab holds those files now: closing it asks first.
+  const asked = dialogs;
+  await page.close({ runBeforeUnload: true });
+  await pause(800);
+  check('closing a tab that holds a refused file asks first', dialogs === asked + 1 && !page.isClosed(), `${dialogs - asked} questions`);
+  // Stored again, they leave the tab free to go.
+  await page.evaluate(() => {
+    window.storageBack();
+    FS.writeFile('/work/refused.rdf', FS.readFile('/work/refused.rdf'));
+    FS.writeFile('/work/fruits.rdf', window.fruitsBefore);
+  });
+  await page.waitForFunction(() => Module.vldFolder.refused.size === 0, { timeout: 5000 });
 
   // Quit: the end in view with "Start again", which starts the editor anew without a reload.
   await click(549, 458);  // Quit
