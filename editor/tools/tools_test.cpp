@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "editor/core/layout.h"
@@ -317,6 +319,7 @@ TEST_F(FillTest, TheSameColourChangesNothing) {
 struct RegionCase {
     const char* name;
     int wallColumn;  // a column of colour 0 from top to bottom (0: none)
+    int wallRow;     // a row of colour 0 from left to right (0: none)
     Cell seed;
     uint8_t colour;
     PixelRect changed;
@@ -329,11 +332,23 @@ class IconRegionTest : public ::testing::TestWithParam<RegionCase> {};
 
 TEST_P(IconRegionTest, RecoloursTheRegionAndReportsItsBox) {
     const RegionCase& c = GetParam();
-    PixelGrid icon;
-    icon.fill(kBackgroundColour);
-    for (int y = 1; y <= kIconSize && c.wallColumn > 0; ++y) icon.at(c.wallColumn, y) = 0;
+    // The icon lies between two others of its colour, as in a set: a fill that ran past one
+    // of its edges would show there or on the far side of the icon.
+    std::array<PixelGrid, 3> set;
+    for (PixelGrid& grid : set) grid.fill(kBackgroundColour);
+    PixelGrid& icon = set[1];
+    for (int at = 1; at <= kIconSize; ++at) {
+        if (c.wallColumn > 0) icon.at(c.wallColumn, at) = 0;
+        if (c.wallRow > 0) icon.at(at, c.wallRow) = 0;
+    }
     PixelGrid before = icon;
     PixelRect changed = fillIconRegion(icon, c.seed, c.colour);
+    auto untouched = [](const PixelGrid& grid) {
+        return std::all_of(grid.bytes().begin(), grid.bytes().end(),
+                           [](uint8_t colour) { return colour == kBackgroundColour; });
+    };
+    EXPECT_TRUE(untouched(set[0])) << "the icon before it";
+    EXPECT_TRUE(untouched(set[2])) << "the icon after it";
     EXPECT_EQ(std::tie(changed.x1, changed.y1, changed.x2, changed.y2),
               std::tie(c.changed.x1, c.changed.y1, c.changed.x2, c.changed.y2));
     for (int y = 1; y <= kIconSize; ++y) {
@@ -347,11 +362,13 @@ TEST_P(IconRegionTest, RecoloursTheRegionAndReportsItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Regions, IconRegionTest,
-    ::testing::Values(RegionCase{"WholeIconFromItsMiddle", 0, {30, 30}, 5, {1, 1, 64, 64}},
-                      RegionCase{"LeftEdgeUpToAWall", 2, {1, 64}, 5, {1, 1, 1, 64}},
-                      RegionCase{"RightEdgeUpToAWall", 63, {64, 1}, 5, {64, 1, 64, 64}},
-                      RegionCase{"TheWallItself", 40, {40, 17}, 7, {40, 1, 40, 64}},
-                      RegionCase{"TheSeedsOwnColour", 0, {9, 9}, kBackgroundColour, {}}),
+    ::testing::Values(RegionCase{"WholeIconFromItsMiddle", 0, 0, {30, 30}, 5, {1, 1, 64, 64}},
+                      RegionCase{"LeftEdgeUpToAWall", 2, 0, {1, 64}, 5, {1, 1, 1, 64}},
+                      RegionCase{"RightEdgeUpToAWall", 63, 0, {64, 1}, 5, {64, 1, 64, 64}},
+                      RegionCase{"TopEdgeUpToAWall", 0, 2, {64, 1}, 5, {1, 1, 64, 1}},
+                      RegionCase{"BottomEdgeUpToAWall", 0, 63, {1, 64}, 5, {1, 64, 64, 64}},
+                      RegionCase{"TheWallItself", 40, 0, {40, 17}, 7, {40, 1, 40, 64}},
+                      RegionCase{"TheSeedsOwnColour", 0, 0, {9, 9}, kBackgroundColour, {}}),
     [](const auto& region) { return region.param.name; });
 
 }  // namespace
