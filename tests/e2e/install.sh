@@ -34,7 +34,8 @@ stage=$prefix/stage/opt/veldamor
 zgrep -q "^\.IR /opt/veldamor/share/veldamor/vld.ini" "$stage/share/man/man1/vldedit.1.gz" ||
   { echo "FAIL: the staged man page does not name /opt/veldamor/share/veldamor"; exit 1; }
 [ -e "$prefix/share/veldamor/vld.ini" ] || { echo "FAIL: no default vld.ini installed"; exit 1; }
-cd "$(mktemp -d)"
+# From a folder of its own, with no data files, inside the one the trap removes.
+mkdir "$prefix/elsewhere" && cd "$prefix/elsewhere"
 # No display here: the checks get past the data files and stop at the missing VGA.
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u VELDAMOR_DATA_DIR "$prefix/bin/vldedit" </dev/null 2>&1 || true)
 case "$output" in
