@@ -73,6 +73,7 @@ Module.vldFolder = {
   // The folder as IndexedDB holds it now: files another tab saved appear, files deleted
   // elsewhere go.
   async refresh() {
+    if (!this.db) return;  // the browser keeps nothing for the page: the tab's folder is all there is
     const files = await this.stored();
     this.quiet = true;
     try {
@@ -93,10 +94,18 @@ Module.vldFolder = {
   // Makes /work, fills it from IndexedDB and watches what the editor writes there. At the very
   // first start the folder gets what an earlier version of this page kept (a whole-folder copy
   // under the name "/work") or else the samples.
+  // Where the browser keeps nothing for the page (storage blocked or broken), the folder is
+  // the samples in this tab alone: the page says so, and every save counts as refused.
   async mount() {
-    const created = await this.open();
+    const created = await this.open().catch((error) => {
+      Module.vld.notice('The browser keeps no files for this page (' + error + '): what you save stays only in this tab.');
+      return null;
+    });
     FS.mkdir(this.path);
-    if (created) {
+    if (created === null) {
+      for (const name of FS.readdir('/data/samples'))
+        if (name !== '.' && name !== '..') FS.writeFile(this.path + '/' + name, FS.readFile('/data/samples/' + name));
+    } else if (created) {
       FS.mount(IDBFS, {}, this.path);
       await new Promise((resolve) => FS.syncfs(true, resolve));
       const first = new Map();

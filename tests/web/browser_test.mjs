@@ -47,8 +47,9 @@ const browser = await puppeteer.launch({
 const base = `http://127.0.0.1:${port}/`;
 const downloads = mkdtempSync(join(tmpdir(), 'vld-downloads-'));
 let dialogs = 0;
-async function openTab() {
+async function openTab(beforeLoad) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
   page.on('console', (message) => { if (message.type() === 'error') console.log('page console: ' + message.text()); });
   page.on('dialog', async (dialog) => {
@@ -337,6 +338,25 @@ try {
   await ed.start();
   check('"Start again" brings the editor back without a reload', (await screenIndex(70, 70)) === 24 &&
         (await page.evaluate(() => document.body.dataset.ended === undefined)));
+
+  // A browser that keeps nothing for the site: the editor still starts on the samples, says
+  // why, and a save stays in the tab, which then asks before it is closed.
+  const bare = await openTab(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException('storage is blocked', 'SecurityError'); };
+  });
+  await bare.start();
+  await bare.click(483, 45);  // Save
+  await bare.typeName('nostore');
+  const alone = await bare.page.evaluate(() => ({
+    samples: FS.readdir('/work').includes('fruits.rdf'), saved: FS.readdir('/work').includes('nostore.rdf'),
+    told: document.getElementById('console').textContent.includes('keeps no files') }));
+  check('without storage the editor starts on the samples and keeps a save in the tab', alone.samples && alone.saved && alone.told, JSON.stringify(alone));
+  const before = dialogs;
+  await bare.page.close({ runBeforeUnload: true });
+  await pause(800);
+  check('without storage a tab that has saved asks before it closes', dialogs === before + 1, `${dialogs - before} questions`);
+  await bare.page.evaluate(() => Module.vldFolder.refused.clear());
+  await bare.page.close();
 
   // The scroller's page: the ribbon scrolls across and the program ends by itself with 0.
   await page.goto(`http://127.0.0.1:${port}/scroller.html`, { waitUntil: 'load' });
