@@ -3,8 +3,9 @@
 # 127.0.0.1:
 #   bash scripts/web.sh [--build-only] [PORT]
 # The same CMake project as the desktop, configured with emscripten's toolchain. Needs Debian's
-# emscripten and node-acorn (installed when missing), the sources of zlib and libpng (fetched
-# with apt into build-web/sources) and the data files of the desktop build (built when missing).
+# emscripten and node-acorn (installed when missing), the sources of zlib, libpng and giflib
+# (fetched with apt into build-web/sources) and the data files of the desktop build (built when
+# missing).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build-web"

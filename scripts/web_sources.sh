@@ -12,14 +12,20 @@ as_root=(); [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 if ! apt-get source --print-uris zlib >/dev/null 2>&1; then
   echo "Adding deb-src entries for apt (/etc/apt/sources.list.d/veldamor-deb-src.*)"
+  # Each file is written whole, so a rerun after a failed update adds no second copy.
   shopt -s nullglob
-  for list in /etc/apt/sources.list.d/*.sources; do
+  entries=$(for list in /etc/apt/sources.list.d/*.sources; do
+    [ "$(basename "$list")" = veldamor-deb-src.sources ] && continue
     grep -q '^Types:.*\bdeb\b' "$list" || continue
-    sed -e '/^Types:/s/.*/Types: deb-src/' "$list" | "${as_root[@]}" tee -a /etc/apt/sources.list.d/veldamor-deb-src.sources >/dev/null
-    echo | "${as_root[@]}" tee -a /etc/apt/sources.list.d/veldamor-deb-src.sources >/dev/null
-  done
+    sed -e '/^Types:/s/.*/Types: deb-src/' "$list"
+    echo
+  done)
+  [ -z "$entries" ] ||
+    printf '%s\n' "$entries" | "${as_root[@]}" tee /etc/apt/sources.list.d/veldamor-deb-src.sources >/dev/null
   if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list | "${as_root[@]}" tee /etc/apt/sources.list.d/veldamor-deb-src.list >/dev/null
+    # A CD-ROM source has no sources to fetch and fails the update while the disc is out.
+    sed -n -e '/cdrom:/d' -e 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list |
+      "${as_root[@]}" tee /etc/apt/sources.list.d/veldamor-deb-src.list >/dev/null
   fi
   "${as_root[@]}" env LC_ALL=C apt-get update -q
 fi
