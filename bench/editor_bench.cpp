@@ -156,17 +156,39 @@ void BM_ImportSetFromPngs(benchmark::State& state) {
     Palette8 palette = shownColours(DacTable{});
     std::vector<NamedFile> files = reelSetPngs(sampleSet(), palette, "fruits", 1);
     for (auto _ : state) {
-        NearestColour matcher(palette);
+        ColourMatching matching{palette, NearestColour(palette)};
         IconSet icons;
         for (int icon = 1; icon <= kIconCount; ++icon) {
             PngDecoding decoded = decodePng(files[static_cast<size_t>(icon - 1)].bytes, 64, 64);
-            icons.icon(icon) =
-                iconFromPng(*decoded.image, 0, palette, matcher, "Description").pixels;
+            icons.icon(icon) = iconFromPng(*decoded.image, 0, 0, matching, "Description").pixels;
         }
         benchmark::DoNotOptimize(icons);
     }
 }
 BENCHMARK(BM_ImportSetFromPngs)->Unit(benchmark::kMillisecond);
+
+// A sheet of soft gradients, a colour of its own at every pixel, dithered each way
+// (0 none, 1 ordered, 2 diffusion).
+void BM_ImportGradientSheet(benchmark::State& state) {
+    Palette8 palette = shownColours(DacTable{});
+    PngImage sheet;
+    sheet.width = kSheetWidth;
+    sheet.height = kIconSize;
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) {
+            sheet.rgba.insert(sheet.rgba.end(), {static_cast<uint8_t>(x * 255 / (sheet.width - 1)),
+                                                 static_cast<uint8_t>(y * 4),
+                                                 static_cast<uint8_t>(255 - x / 4), 255});
+        }
+    }
+    auto dither = static_cast<Dither>(state.range(0));
+    for (auto _ : state) {
+        ColourMatching matching{palette, NearestColour(palette), dither};
+        for (int icon = 0; icon < kIconCount; ++icon)
+            benchmark::DoNotOptimize(iconFromPng(sheet, icon * kIconSize, 0, matching, "").pixels);
+    }
+}
+BENCHMARK(BM_ImportGradientSheet)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One frame of the reels in full motion, at the scale given (the editor shows them at 2).
 void BM_ReelFrame(benchmark::State& state) {

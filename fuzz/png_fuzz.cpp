@@ -1,5 +1,6 @@
 // The PNG import path of vldreel: decode with the size limit, take every 64 x 64 square as an
-// icon; each icon taken must come back the same through the editor's own PNG export.
+// icon (each with the next way of dithering in turn); each icon taken must come back the same
+// through the editor's own PNG export.
 #include <vector>
 
 #include "editor/files/png_image.h"
@@ -13,9 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vld::decodePng(vld::fuzz::input(data, size), vld::kSheetWidth, vld::kIconSize);
     if (!decoded.image || decoded.height != vld::kIconSize || decoded.width % vld::kIconSize != 0)
         return 0;
-    vld::NearestColour matcher(palette);
+    vld::ColourMatching matching{palette, vld::NearestColour(palette)};
+    constexpr vld::Dither kDithers[] = {vld::Dither::None, vld::Dither::Ordered,
+                                        vld::Dither::Diffusion};
     for (int left = 0; left < decoded.width; left += vld::kIconSize) {
-        vld::PngIcon icon = vld::iconFromPng(*decoded.image, left, palette, matcher, "Description");
+        matching.dither = kDithers[left / vld::kIconSize % 3];
+        vld::PngIcon icon = vld::iconFromPng(*decoded.image, left, 0, matching, "Description");
         std::vector<uint8_t> indices;
         for (int y = 1; y <= vld::kIconSize; ++y) {
             for (int x = 1; x <= vld::kIconSize; ++x) indices.push_back(icon.pixels.at(x, y));

@@ -10,9 +10,9 @@ namespace {
 
 // Whether every pixel of the square can keep its index: the file's palette entry is the
 // editor's and fully opaque.
-bool keepsIndices(const PngImage& image, int left, const Palette8& editorPalette) {
+bool keepsIndices(const PngImage& image, int left, int top, const Palette8& editorPalette) {
     if (!image.indexed) return false;
-    for (int y = 0; y < kIconSize; ++y) {
+    for (int y = top; y < top + kIconSize; ++y) {
         for (int x = left; x < left + kIconSize; ++x) {
             uint8_t index = image.indices[static_cast<size_t>(y * image.width + x)];
             // The background may be marked transparent: it is what a clear pixel becomes.
@@ -76,26 +76,38 @@ int shrinkBlocks(PngImage& image, int factor) {
     return mixed;
 }
 
-PngIcon iconFromPng(const PngImage& image, int left, const Palette8& editorPalette,
-                    NearestColour& matcher, const std::string& descriptionKeyword) {
+PngIcon iconFromPng(const PngImage& image, int left, int top, ColourMatching& matching,
+                    const std::string& descriptionKeyword) {
     PngIcon icon;
-    bool keep = keepsIndices(image, left, editorPalette);
-    for (int y = 0; y < kIconSize; ++y) {
-        for (int x = 0; x < kIconSize; ++x) {
-            uint8_t& pixel = icon.pixels.at(x + 1, y + 1);
-            if (keep) {
-                pixel = image.indices[static_cast<size_t>(y * image.width + left + x)];
-                continue;
-            }
-            auto [red, green, blue, alpha] = image.rgbaAt(left + x, y);
+    const Palette8& palette = matching.palette;
+    if (keepsIndices(image, left, top, palette)) {
+        for (int y = 0; y < kIconSize; ++y) {
+            for (int x = 0; x < kIconSize; ++x)
+                icon.pixels.at(x + 1, y + 1) =
+                    image.indices[static_cast<size_t>((top + y) * image.width + left + x)];
+        }
+    } else {
+        IconColours colours;
+        for (int at = 0; at < kIconPixels; ++at) {
+            auto [red, green, blue, alpha] =
+                image.rgbaAt(left + at % kIconSize, top + at / kIconSize);
             if (alpha == 0) {
-                pixel = kBackgroundColour;
+                colours.fixed[at] = kBackgroundColour;
                 continue;
             }
-            Rgb8 colour =
-                overBackground({red, green, blue}, alpha, editorPalette[kBackgroundColour]);
-            pixel = matcher.nearest(colour);
-            if (editorPalette[pixel] != colour) ++icon.inexact;
+            colours.colours[at] =
+                overBackground({red, green, blue}, alpha, palette[kBackgroundColour]);
+            uint8_t nearest = matching.nearest.nearest(colours.colours[at]);
+            if (palette[nearest] == colours.colours[at]) colours.fixed[at] = nearest;
+        }
+        std::array<uint8_t, kIconPixels> indices =
+            matchIcon(colours, matching.dither, matching.nearest);
+        for (int at = 0; at < kIconPixels; ++at) {
+            int x = at % kIconSize, y = at / kIconSize;
+            icon.pixels.at(x + 1, y + 1) = indices[at];
+            if (colours.fixed[at]) continue;
+            icon.error.add(
+                okDistance(okLab(colours.colours[at]), matching.nearest.lab(indices[at])), x, y);
         }
     }
     for (const PngText& text : image.texts) {

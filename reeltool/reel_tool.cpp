@@ -22,7 +22,9 @@
 #include "platform/byte_file.h"
 #include "platform/cp437.h"
 #include "platform/data_files.h"
+#include "reeltool/colour_error.h"
 #include "reeltool/colour_match.h"
+#include "reeltool/dithering.h"
 #include "reeltool/json_text.h"
 #include "reeltool/palette_files.h"
 #include "reeltool/png_icons.h"
@@ -39,8 +41,8 @@ namespace fs = std::filesystem;
 constexpr char kUsage[] =
     "usage: vldreel info REEL.rdf [--json]\n"
     "       vldreel export REEL.rdf DIR [--scale N] [--transparent] [--force]\n"
-    "       vldreel import REEL.rdf PNG... [--force]\n"
-    "       vldreel import REEL.rdf --icon N PNG\n"
+    "       vldreel import REEL.rdf PNG... [--dither none|ordered|diffusion] [--force]\n"
+    "       vldreel import REEL.rdf --icon N PNG [--dither none|ordered|diffusion]\n"
     "       vldreel convert IN.zvk OUT.rdf [--force]\n"
     "       vldreel convert IN.pcx OUT.rdf --icon N [--remap]\n"
     "       vldreel palette OUT.gpl|OUT.pal|OUT.hex|OUT.png [--force]\n"
@@ -60,6 +62,7 @@ struct Options {
     bool transparent = false;
     bool json = false;
     bool remap = false;
+    Dither dither = Dither::None;
 };
 
 // The options each command takes; any other is a usage error.
@@ -67,7 +70,7 @@ const std::map<std::string, std::set<std::string>, std::less<>> kCommandOptions 
     {"info", {"--json"}},
     {"palette", {"--force"}},
     {"export", {"--scale", "--transparent", "--force"}},
-    {"import", {"--icon", "--force"}},
+    {"import", {"--icon", "--dither", "--force"}},
     {"convert", {"--icon", "--remap", "--force"}},
     {"strip", {"--scale", "--force"}},
     {"spin", {"--stops", "--seed", "--scale", "--fps", "--loop", "--force"}},
@@ -136,6 +139,11 @@ Options parse(const std::vector<std::string>& arguments) {
         if (argument == "--transparent") options.transparent = true;
         if (argument == "--json") options.json = true;
         if (argument == "--remap") options.remap = true;
+        if (argument == "--dither") {
+            std::optional<Dither> dither = ditherNamed(value());
+            if (!dither) throw UsageError{"--dither takes none, ordered or diffusion"};
+            options.dither = *dither;
+        }
         if (argument == "--stops") options.stops = stopsFrom(value());
         if (argument == "--seed") options.seed = seedFrom(value());
         if (argument == "--fps") options.fps = wholeNumber(value(), 1, kFastestGifFrames, argument);
@@ -342,10 +350,19 @@ Picture readPicture(const fs::path& path, Wanted wanted, std::ostream& err) {
     return picture;
 }
 
-void tellInexact(int inexact, std::ostream& out) {
-    if (inexact == 0) return;
-    out << inexact << (inexact == 1 ? " pixel was" : " pixels were")
-        << " not matched exactly; each took the nearest of colours 0..223 by OKLab distance\n";
+void tellInexact(const ColourError& error, Dither dither, std::ostream& out) {
+    if (error.inexact() == 0) return;
+    char figures[160];
+    std::snprintf(figures, sizeof figures,
+                  "colour error (OKLab distance: 0 the same, 1 black against white): largest "
+                  "%.3f, at icon %d x %d y %d (0 0 is its top left corner); mean %.3f\n",
+                  error.largest(), error.icon(), error.x(), error.y(), error.mean());
+    out << error.inexact() << (error.inexact() == 1 ? " pixel was" : " pixels were")
+        << " not matched exactly; "
+        << (dither == Dither::None ? "each took the nearest of colours 0..223 by OKLab distance"
+                                   : "they were dithered with colours 0..223")
+        << "\n"
+        << figures;
 }
 
 int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
@@ -353,15 +370,15 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
     const fs::path reel = options.files[0];
     std::vector<fs::path> pngs(options.files.begin() + 1, options.files.end());
     Palette8 palette = editorPalette();
-    NearestColour matcher(palette);
-    int inexact = 0;
+    ColourMatching matching{palette, NearestColour(palette), options.dither};
+    ColourError error;
     auto take = [&](IconSet& set, int number, const PngImage& image, int left) {
         bool sheet = image.width == kSheetWidth;
-        PngIcon icon = iconFromPng(image, left, palette, matcher,
+        PngIcon icon = iconFromPng(image, left, 0, matching,
                                    sheet ? sheetDescriptionKeyword(number) : kDescriptionKeyword);
         set.icon(number) = icon.pixels;
         if (icon.description) set.description(number) = *icon.description;
-        inexact += icon.inexact;
+        error.add(icon.error, number);
         if (icon.unmapped > 0)
             err << "icon " << number << ": " << icon.unmapped
                 << (icon.unmapped == 1 ? " character" : " characters")
@@ -407,7 +424,7 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
         }
         writeOutputFile(reel, encodeReelDataFile(set), options.force);
     }
-    tellInexact(inexact, out);
+    tellInexact(error, options.dither, out);
     return 0;
 }
 

@@ -21,18 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 using test::editorColours;
+using test::haveImageMagick;
+using test::magickColour;
 using test::ToolRun;
 using test::vldreel;
-
-// ImageMagick's "rgb(r,g,b)" of a palette entry.
-std::string magickColour(const Rgb8& c) {
-    return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
-           std::to_string(c.blue) + ")";
-}
-
-bool haveImageMagick() {
-    return std::system("command -v convert >/dev/null 2>&1") == 0;
-}
 
 class ReelToolTest : public ::testing::Test {
   protected:

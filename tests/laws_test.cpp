@@ -275,8 +275,9 @@ TEST(RepaintLawTest, AChangedEntryIsShownWhereverItIsUsed) {
 }
 
 // --- colour matching ---------------------------------------------------------------------------
+// OKLab worked out here on its own, in double precision, to check the matcher against.
 
-struct OkLab {
+struct ReferenceLab {
     double l, a, b;
 };
 double linear(double c) {
@@ -285,7 +286,7 @@ double linear(double c) {
 double encoded(double c) {
     return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
 }
-OkLab okLab(const Rgb8& colour) {
+ReferenceLab referenceLab(const Rgb8& colour) {
     double r = linear(colour.red / 255.0), g = linear(colour.green / 255.0),
            b = linear(colour.blue / 255.0);
     double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
@@ -296,7 +297,7 @@ OkLab okLab(const Rgb8& colour) {
             0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
 }
 // The sRGB colour of an OKLab point, when it has one.
-std::optional<Rgb8> fromOkLab(const OkLab& lab) {
+std::optional<Rgb8> fromOkLab(const ReferenceLab& lab) {
     double l = std::pow(lab.l + 0.3963377774 * lab.a + 0.2158037573 * lab.b, 3);
     double m = std::pow(lab.l - 0.1055613458 * lab.a - 0.0638541728 * lab.b, 3);
     double s = std::pow(lab.l - 0.0894841775 * lab.a - 1.2914855480 * lab.b, 3);
@@ -311,7 +312,7 @@ std::optional<Rgb8> fromOkLab(const OkLab& lab) {
     }
     return Rgb8{out[0], out[1], out[2]};
 }
-double distance(const OkLab& p, const OkLab& q) {
+double distance(const ReferenceLab& p, const ReferenceLab& q) {
     return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) +
                      (p.b - q.b) * (p.b - q.b));
 }
@@ -327,17 +328,17 @@ TEST(ColourMatchLawTest, EveryOfferedColourIsFoundAlsoALittleOffAlongEachAxis) {
         SCOPED_TRACE("colour " + std::to_string(entry));
         const Rgb8& colour = palette[static_cast<size_t>(entry)];
         EXPECT_EQ(palette[matcher.nearest(colour)], colour);
-        OkLab lab = okLab(colour);
+        ReferenceLab lab = referenceLab(colour);
         double neighbour = 1e9;
         for (int other = 0; other < 224; ++other) {
             if (!(palette[static_cast<size_t>(other)] == colour))
-                neighbour =
-                    std::min(neighbour, distance(lab, okLab(palette[static_cast<size_t>(other)])));
+                neighbour = std::min(
+                    neighbour, distance(lab, referenceLab(palette[static_cast<size_t>(other)])));
         }
         if (neighbour < 0.03) continue;  // too close for an 8-bit step to keep the move small
         for (int axis = 0; axis < 3; ++axis) {
             for (double sign : {-1.0, 1.0}) {
-                OkLab moved = lab;
+                ReferenceLab moved = lab;
                 (axis == 0 ? moved.l : axis == 1 ? moved.a : moved.b) += sign * neighbour / 3;
                 std::optional<Rgb8> near = fromOkLab(moved);
                 if (!near) continue;

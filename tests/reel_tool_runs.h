@@ -3,11 +3,14 @@
 // What the tests of vldreel share: a run of the tool with its output caught, and the editor's
 // colours as a PNG palette holds them.
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "editor/files/reel_data_file.h"
 #include "editor/files/reel_png.h"
+#include "editor/files/text_reader.h"
 #include "editor/screen/screen_picture.h"
 #include "reeltool/reel_tool.h"
 #include "tests/test_support.h"
@@ -28,6 +31,25 @@ inline ToolRun vldreel(const std::vector<std::string>& arguments) {
 inline Palette8 editorColours() {
     std::vector<uint8_t> picture = readFile(dataDirectory() / "vld.002");
     return shownColours(pictureDac(std::span<const uint8_t, 768>(picture.end() - 768, 768)));
+}
+
+// ImageMagick's "rgb(r,g,b)" of a colour.
+inline std::string magickColour(const Rgb8& c) {
+    return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
+           std::to_string(c.blue) + ")";
+}
+
+inline bool haveImageMagick() {
+    return std::system("command -v convert >/dev/null 2>&1") == 0;
+}
+
+// The set a reel data file holds; an empty one when it cannot be read.
+inline IconSet readReelSet(const std::string& path) {
+    TextReader reader;
+    IconSet set;
+    bool trailer = false;
+    if (!reader.open(path) || !readReelDataFile(reader, set, trailer)) return IconSet{};
+    return set;
 }
 
 }  // namespace vld::test
