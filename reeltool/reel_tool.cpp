@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -37,122 +36,6 @@ namespace vld {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kUsage[] =
-    "usage: vldreel info REEL.rdf [--json]\n"
-    "       vldreel export REEL.rdf DIR [--scale N] [--transparent] [--force]\n"
-    "       vldreel import REEL.rdf PNG... [--dither none|ordered|diffusion] [--force]\n"
-    "       vldreel import REEL.rdf --icon N PNG [--dither none|ordered|diffusion]\n"
-    "       vldreel convert IN.zvk OUT.rdf [--force]\n"
-    "       vldreel convert IN.pcx OUT.rdf --icon N [--remap]\n"
-    "       vldreel palette OUT.gpl|OUT.pal|OUT.hex|OUT.png [--force]\n"
-    "       vldreel strip REEL.rdf OUT.png [--scale N] [--force]\n"
-    "       vldreel spin REEL.rdf OUT.gif [--stops A,B,C | --seed N] [--scale N] [--fps N]\n"
-    "                                     [--loop] [--force]\n";
-
-struct Options {
-    std::vector<std::string> files;
-    bool force = false;
-    std::optional<int> icon;
-    int scale = 1;
-    std::optional<ReelStops> stops;
-    std::optional<uint32_t> seed;
-    int fps = kFastestGifFrames;
-    bool loop = false;
-    bool transparent = false;
-    bool json = false;
-    bool remap = false;
-    Dither dither = Dither::None;
-};
-
-// The options each command takes; any other is a usage error.
-const std::map<std::string, std::set<std::string>, std::less<>> kCommandOptions = {
-    {"info", {"--json"}},
-    {"palette", {"--force"}},
-    {"export", {"--scale", "--transparent", "--force"}},
-    {"import", {"--icon", "--dither", "--force"}},
-    {"convert", {"--icon", "--remap", "--force"}},
-    {"strip", {"--scale", "--force"}},
-    {"spin", {"--stops", "--seed", "--scale", "--fps", "--loop", "--force"}},
-};
-
-int wholeNumber(const std::string& text, int lowest, int highest, const std::string& option) {
-    int value = 0;
-    bool digits =
-        !text.empty() && text.size() <= 3 &&
-        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (digits) value = std::stoi(text);
-    if (!digits || value < lowest || value > highest)
-        throw UsageError{option + " takes a number from " + std::to_string(lowest) + " to " +
-                         std::to_string(highest)};
-    return value;
-}
-
-// "1,5,9": the icon each reel stops on, left to right.
-ReelStops stopsFrom(const std::string& text) {
-    ReelStops stops{};
-    size_t from = 0;
-    for (size_t reel = 0; reel < stops.size(); ++reel) {
-        size_t comma = text.find(',', from);
-        bool last = reel + 1 == stops.size();
-        if (last != (comma == std::string::npos))
-            throw UsageError{"--stops takes three icons, such as 1,5,9"};
-        stops[reel] = wholeNumber(text.substr(from, comma - from), 1, kIconCount, "--stops");
-        from = comma + 1;
-    }
-    return stops;
-}
-
-uint32_t seedFrom(const std::string& text) {
-    bool digits =
-        !text.empty() && text.size() <= 10 &&
-        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (!digits || std::stoull(text) > UINT32_MAX)
-        throw UsageError{"--seed takes a number from 0 to " + std::to_string(UINT32_MAX)};
-    return static_cast<uint32_t>(std::stoull(text));
-}
-
-Options parse(const std::vector<std::string>& arguments) {
-    const std::string& command = arguments[0];
-    auto taken = kCommandOptions.find(command);
-    if (taken == kCommandOptions.end()) throw UsageError{"unknown command " + command};
-    Options options;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!argument.starts_with("--")) {
-            options.files.push_back(argument);
-            continue;
-        }
-        if (!taken->second.contains(argument)) {
-            bool known =
-                std::any_of(kCommandOptions.begin(), kCommandOptions.end(),
-                            [&](const auto& entry) { return entry.second.contains(argument); });
-            throw UsageError{known ? command + " does not take " + argument
-                                   : "unknown option " + argument};
-        }
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= arguments.size()) throw UsageError{argument + ": its value is missing"};
-            return arguments[++i];
-        };
-        if (argument == "--force") options.force = true;
-        if (argument == "--loop") options.loop = true;
-        if (argument == "--transparent") options.transparent = true;
-        if (argument == "--json") options.json = true;
-        if (argument == "--remap") options.remap = true;
-        if (argument == "--dither") {
-            std::optional<Dither> dither = ditherNamed(value());
-            if (!dither) throw UsageError{"--dither takes none, ordered or diffusion"};
-            options.dither = *dither;
-        }
-        if (argument == "--stops") options.stops = stopsFrom(value());
-        if (argument == "--seed") options.seed = seedFrom(value());
-        if (argument == "--fps") options.fps = wholeNumber(value(), 1, kFastestGifFrames, argument);
-        if (argument == "--icon") options.icon = wholeNumber(value(), 1, kIconCount, argument);
-        if (argument == "--scale")
-            options.scale = wholeNumber(value(), 1, kLargestExportScale, argument);
-    }
-    return options;
-}
 
 IconSet emptySet() {
     IconSet set;
@@ -255,7 +138,7 @@ void infoAsJson(const fs::path& path, const ReelReading& reading, std::ostream& 
     out << "]}\n";
 }
 
-int info(const Options& options, std::ostream& out) {
+int info(const Options& options, std::ostream& out, std::ostream&) {
     if (options.files.size() != 1) throw UsageError{"info takes one reel data file"};
     const fs::path path = options.files[0];
     ReelReading reading = readReel(path);
@@ -279,7 +162,7 @@ int info(const Options& options, std::ostream& out) {
     return unsoundness(reading).empty() ? 0 : 1;
 }
 
-int writePalette(const Options& options) {
+int writePalette(const Options& options, std::ostream&, std::ostream&) {
     if (options.files.size() != 1) throw UsageError{"palette takes one file to write"};
     const fs::path target = options.files[0];
     std::optional<std::vector<uint8_t>> bytes =
@@ -291,7 +174,7 @@ int writePalette(const Options& options) {
     return 0;
 }
 
-int exportPngs(const Options& options, std::ostream& out) {
+int exportPngs(const Options& options, std::ostream& out, std::ostream&) {
     if (options.files.size() != 2) throw UsageError{"export takes a reel data file and a folder"};
     const fs::path reel = options.files[0], folder = options.files[1];
     IconSet icons = loadReel(reel);
@@ -492,7 +375,7 @@ void matchPcxColours(PixelGrid& icon, const fs::path& path, const std::vector<ui
     }
 }
 
-int convert(const Options& options, std::ostream& err) {
+int convert(const Options& options, std::ostream&, std::ostream& err) {
     if (options.files.size() != 2) throw UsageError{"convert takes a file and a reel data file"};
     const fs::path from = options.files[0], reel = options.files[1];
     std::string kind = lowerExtension(from);
@@ -534,7 +417,7 @@ std::string stopsText(const ReelStops& stops) {
            std::to_string(stops[2]);
 }
 
-int strip(const Options& options, std::ostream& out) {
+int strip(const Options& options, std::ostream& out, std::ostream&) {
     if (options.files.size() != 2) throw UsageError{"strip takes a reel data file and a PNG"};
     const fs::path reel = options.files[0], png = options.files[1];
     IconSet icons = loadReel(reel);
@@ -554,7 +437,7 @@ int strip(const Options& options, std::ostream& out) {
     return 0;
 }
 
-int spin(const Options& options, std::ostream& out) {
+int spin(const Options& options, std::ostream& out, std::ostream&) {
     if (options.files.size() != 2) throw UsageError{"spin takes a reel data file and a GIF"};
     if (options.stops && options.seed) throw UsageError{"--stops and --seed: one or the other"};
     const fs::path reel = options.files[0], gif = options.files[1];
@@ -584,20 +467,55 @@ int spin(const Options& options, std::ostream& out) {
 
 }  // namespace
 
+const std::vector<ReelCommand>& reelCommands() {
+    static const std::vector<ReelCommand> commands = {
+        {"info",
+         {"--json"},
+         {{"info REEL.rdf [--json]", "check a reel file: size, icons, colours"}},
+         info},
+        {"export",
+         {"--scale", "--transparent", "--force"},
+         {{"export REEL.rdf DIR [--scale N] [--transparent] [--force]",
+           "NAME-01..10.png, NAME-sheet.png, NAME.txt"}},
+         exportPngs},
+        {"import",
+         {"--icon", "--dither", "--force"},
+         {{"import REEL.rdf PNG... [--dither none|ordered|diffusion] [--force]",
+           "ten icon PNGs or one sheet (or both: the icons)"},
+          {"import REEL.rdf --icon N PNG [--dither none|ordered|diffusion]",
+           "replace icon N of an existing reel file"}},
+         importPngs},
+        {"convert",
+         {"--icon", "--remap", "--force"},
+         {{"convert IN.zvk OUT.rdf [--force]", "a ZVK reel file as a reel data file"},
+          {"convert IN.pcx OUT.rdf --icon N [--remap]", "a 64 x 64 PCX picture into icon N"}},
+         convert},
+        {"palette",
+         {"--force"},
+         {{"palette OUT.gpl|OUT.pal|OUT.hex|OUT.png [--force]",
+           "the 224 drawing colours for other tools"}},
+         writePalette},
+        {"strip",
+         {"--scale", "--force"},
+         {{"strip REEL.rdf OUT.png [--scale N] [--force]", "the ten icons stacked as one PNG"}},
+         strip},
+        {"spin",
+         {"--stops", "--seed", "--scale", "--fps", "--loop", "--force"},
+         {{"spin REEL.rdf OUT.gif [--stops A,B,C | --seed N] [--scale N] [--fps N] [--loop] "
+           "[--force]",
+           "the three reels spinning, an animated GIF"}},
+         spin},
+    };
+    return commands;
+}
+
 int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     try {
-        if (arguments.empty()) throw UsageError{"a command is missing"};
-        Options options = parse(arguments);
-        const std::string& command = arguments[0];
-        if (command == "info") return info(options, out);
-        if (command == "palette") return writePalette(options);
-        if (command == "export") return exportPngs(options, out);
-        if (command == "import") return importPngs(options, out, err);
-        if (command == "strip") return strip(options, out);
-        if (command == "spin") return spin(options, out);
-        return convert(options, err);
+        Options options;
+        const ReelCommand& command = chosenCommand(reelCommands(), arguments, options);
+        return command.run(options, out, err);
     } catch (const UsageError& usage) {
-        err << "vldreel: " << usage.line << "\n" << kUsage;
+        err << "vldreel: " << usage.line << "\n" << usageText(reelCommands());
         return 2;
     } catch (const Failure& failure) {
         err << failure.line << "\n";

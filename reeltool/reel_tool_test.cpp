@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -51,6 +52,113 @@ class ReelToolTest : public ::testing::Test {
         fs::remove("sheet.rdf");
     }
 };
+
+// A man page's section as a reader sees it, in blocks split at .br and .TP, each a list of
+// lines: font macros dropped, the arguments of the alternating ones (.RB, .IR ...) run together.
+std::vector<std::vector<std::string>> manBlocks(const std::string& page,
+                                                const std::string& section) {
+    std::vector<std::vector<std::string>> blocks(1);
+    size_t from = page.find(".SH " + section + "\n");
+    if (from == std::string::npos) return {};
+    std::istringstream lines(page.substr(from));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && !line.starts_with(".SH ")) {
+        if (line == ".br" || line == ".TP") {
+            if (!blocks.back().empty()) blocks.emplace_back();
+            continue;
+        }
+        std::string macro = line.starts_with(".") ? line.substr(0, line.find(' ')) : "";
+        bool alternating = macro.size() == 3;
+        std::string text;
+        bool quoted = false;
+        for (size_t at = std::min(line.size(), macro.empty() ? 0 : macro.size() + 1);
+             at < line.size(); ++at) {
+            char c = line[at];
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (c == '\\' && at + 1 < line.size() && line[at + 1] == '-') {
+                text += '-';
+                ++at;
+            } else if (c != ' ' || quoted || !alternating) {
+                text += c;
+            }
+        }
+        blocks.back().push_back(text);
+    }
+    if (blocks.back().empty()) blocks.pop_back();
+    return blocks;
+}
+
+TEST(ReelCommandsTest, TheManPageGivesEachFormAndOptionOfTheTable) {
+    std::string page = test::sourceText("docs/vldreel.1.in");
+    std::vector<std::string> forms, synopsis;
+    for (const ReelCommand& command : reelCommands()) {
+        for (const CommandForm& form : command.forms)
+            forms.push_back("vldreel " + std::string(form.synopsis));
+    }
+    for (const auto& block : manBlocks(page, "SYNOPSIS")) {
+        std::string joined;
+        for (const std::string& line : block) joined += (joined.empty() ? "" : " ") + line;
+        synopsis.push_back(joined);
+    }
+    EXPECT_EQ(synopsis, forms);
+
+    std::vector<std::string> options, tags;
+    for (const ReelOption& option : reelOptions())
+        options.push_back(std::string(option.name) +
+                          (option.value.empty() ? "" : " " + std::string(option.value)));
+    for (const auto& block : manBlocks(page, "OPTIONS")) tags.push_back(block.front());
+    EXPECT_EQ(tags, options);
+}
+
+// Every option is taken by some command, and a command takes only options there are.
+TEST(ReelCommandsTest, EachOptionBelongsToACommand) {
+    for (const ReelOption& option : reelOptions()) {
+        EXPECT_TRUE(std::any_of(reelCommands().begin(), reelCommands().end(),
+                                [&](const ReelCommand& command) {
+                                    return std::find(command.options.begin(), command.options.end(),
+                                                     option.name) != command.options.end();
+                                }))
+            << option.name;
+    }
+    for (const ReelCommand& command : reelCommands()) {
+        for (std::string_view name : command.options) {
+            EXPECT_TRUE(std::any_of(reelOptions().begin(), reelOptions().end(),
+                                    [&](const ReelOption& option) { return option.name == name; }))
+                << command.name << " " << name;
+        }
+    }
+}
+
+// A wrong command line says what is wrong, then lists every form, and does nothing.
+TEST_F(ReelToolTest, AWrongCommandLineSaysWhatAndGivesTheUsage) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } cases[] = {
+        {{}, "a command is missing"},
+        {{"frobnicate", "a.zvk", "b.rdf"}, "unknown command frobnicate"},
+        {{"info", "a.rdf", "--force"}, "info does not take --force"},
+        {{"spin", "a.rdf", "b.gif", "--frames", "3"}, "unknown option --frames"},
+        {{"export", "a.rdf", "out", "--scale"}, "--scale: its value is missing"},
+        {{"spin", "a.rdf", "b.gif", "--stops", "1,2"}, "--stops takes three icons, such as 1,5,9"},
+        {{"spin", "a.rdf", "b.gif", "--fps", "51"}, "--fps takes a number from 1 to 50"},
+        {{"import", "a.rdf", "--icon", "0", "b.png"}, "--icon takes a number from 1 to 10"},
+    };
+    std::string usage = usageText(reelCommands());
+    for (const auto& c : cases) {
+        ToolRun run = vldreel(c.arguments);
+        EXPECT_EQ(run.code, 2) << c.line;
+        EXPECT_EQ(run.err, "vldreel: " + c.line + "\n" + usage);
+        EXPECT_TRUE(fs::is_empty(".")) << c.line;
+    }
+    for (const ReelCommand& command : reelCommands()) {
+        for (const CommandForm& form : command.forms)
+            EXPECT_NE(usage.find("vldreel " + std::string(form.synopsis) + "\n"),
+                      std::string::npos);
+    }
+}
 
 TEST_F(ReelToolTest, ExportThenImportGivesTheSameBytes) {
     fs::copy_file(test::dataDirectory() / "samples" / "fruits.rdf", "fruits.rdf");

@@ -66,6 +66,11 @@ std::vector<uint8_t> readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+std::string sourceText(const fs::path& path) {
+    std::vector<uint8_t> bytes = readFile(fs::path(VELDAMOR_SOURCE_DIR) / path);
+    return {bytes.begin(), bytes.end()};
+}
+
 EnvironmentOverride::EnvironmentOverride(std::string name, const std::string& value)
     : name_(std::move(name)) {
     if (const char* was = std::getenv(name_.c_str())) previous_ = was;

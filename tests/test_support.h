@@ -33,6 +33,8 @@ class TemporaryDirectory {
 
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> readFile(const std::filesystem::path& path);
+// A file of the source tree, such as a man page, as text.
+std::string sourceText(const std::filesystem::path& path);
 
 // Sets an environment variable for the life of the object, then puts back what was there.
 class EnvironmentOverride {

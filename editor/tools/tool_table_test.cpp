@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "tests/test_support.h"
 
 namespace vld {
 namespace {
 
-std::string sourceText(const std::string& path) {
-    std::ifstream file(std::filesystem::path(VELDAMOR_SOURCE_DIR) / path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using test::sourceText;
 
 // The user's documents give the tools' keys as a range and say what each draws, in order.
 TEST(ToolTableTest, TheReadmeAndTheManPageListTheTablesKeys) {
