@@ -67,8 +67,12 @@ class Machine {
     // The system's own cursor stays hidden over the screen: the program draws its pointer.
     virtual void hideDriverCursor() = 0;
     // One poll: takes in what happened since the last one, then reports position and buttons.
+    // Every press and release is reported by a reading of its own, in order, with where the
+    // pointer was then: a click that came and went since the last poll shows as pressed, and
+    // the next poll shows it released, whatever else took in events meanwhile.
     virtual MouseReading readMouse() = 0;
-    // The position and buttons as they stand, without taking in anything new from a script.
+    // The position and buttons as they stand, without taking in anything new from a script;
+    // it takes no press or release from the readings.
     virtual MouseReading currentMouse() = 0;
     virtual void setMousePosition(int x, int y) = 0;
     virtual void setMouseLimits(int x1, int y1, int x2, int y2) = 0;

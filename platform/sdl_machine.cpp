@@ -376,9 +376,6 @@ bool SdlMachine::pumpEvents(int32_t wait_ms) {
         handleEvent(event);
         any = true;
         idle_.tookInput(now_us());
-        // A press and its release may arrive together; stopping after each change of the
-        // buttons lets the program's next poll see the button down, as a real click lasts.
-        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) break;
         got = SDL_PollEvent(&event) != 0;
     }
     return any;
@@ -408,6 +405,7 @@ void SdlMachine::handleEvent(const SDL_Event& event) {
             else
                 mouse_.buttons &= static_cast<uint8_t>(~bit);
             mapPointer(event.button.x, event.button.y);
+            buttonChanges_.add(mouse_);
             break;
         }
         case SDL_KEYDOWN:
@@ -461,9 +459,9 @@ MouseReading SdlMachine::readMouse() {
     uint64_t wait_us = idle_.pollWait_us(now_us(), usage_.waitsToBeShown(screen_));
     // Nothing new: sleep until an event arrives or, when something waits to be shown, until
     // the next frame is due.
-    if (!pumpEvents(0) && wait_us > 0) pumpEvents(eventWait_ms(wait_us));
+    if (!pumpEvents(0) && buttonChanges_.empty() && wait_us > 0) pumpEvents(eventWait_ms(wait_us));
     present(false);
-    return mouse_;
+    return buttonChanges_.next(mouse_, limits_);
 }
 
 MouseReading SdlMachine::currentMouse() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/button_changes.h"
 #include "platform/colour_usage.h"
 #include "platform/idle_policy.h"
 #include "platform/machine.h"
@@ -120,7 +121,8 @@ class SdlMachine : public Machine {
     uint64_t lastPresent_us_ = 0;
     IdlePolicy idle_;
 
-    MouseReading mouse_{};
+    MouseReading mouse_{};  // where the pointer is and which buttons are down, as events say
+    ButtonChanges buttonChanges_;
     PixelRect limits_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     std::deque<uint8_t> keys_;
 };

@@ -141,8 +141,11 @@ void WebMachine::takeInput() {
     inputsSeen_ = inputs;
     mouse_.x = std::clamp(vldMouseX(), limits_.x1, limits_.x2);
     mouse_.y = std::clamp(vldMouseY(), limits_.y1, limits_.y2);
-    // One change of the buttons at a time, as the desktop takes them: the next poll sees the
-    // button down even when its release came with it.
+}
+
+void WebMachine::takeButtonChange() {
+    // One change of the buttons a reading, and only a reading takes it: the next poll sees the
+    // button down even when its release came with it, whatever slept meanwhile.
     int change = vldTakeButtonChange();
     mouse_.buttons = static_cast<uint8_t>(change >= 0 ? change : vldMouseButtons());
 }
@@ -160,17 +163,19 @@ MouseReading WebMachine::readMouse() {
     uint64_t wait = idle_.pollWait_us(now_us(), usage_.waitsToBeShown(screen_));
     MouseReading before = mouse_;
     takeInput();
+    takeButtonChange();
     bool same = mouse_.x == before.x && mouse_.y == before.y && mouse_.buttons == before.buttons;
     if (same && wait > 0) {
         sleepForInput(wait);
         takeInput();
+        takeButtonChange();
     }
     present();
     return mouse_;
 }
 
 MouseReading WebMachine::currentMouse() {
-    return mouse_;
+    return {mouse_.x, mouse_.y, static_cast<uint8_t>(vldMouseButtons())};
 }
 
 void WebMachine::setMousePosition(int x, int y) {

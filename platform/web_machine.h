@@ -71,7 +71,9 @@ class WebMachine : public Machine {
     void offerDownload(std::string_view path) override;
 
   private:
+    // What came in since: the pointer's place; the buttons are the readings' own.
     void takeInput();
+    void takeButtonChange();
     void present();
     // Sleeps in the browser until input arrives, or at most until the next frame when
     // something waits to be shown; right after input the polls go at frame pace.

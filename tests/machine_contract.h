@@ -92,6 +92,35 @@ TEST_P(MachineContract, PressesAndReleasesAreSeenInTheirOrder) {
     EXPECT_EQ(seen, (std::vector<int>{1, 0, 2, 0}));
 }
 
+// A tap on a touchpad comes and goes between two readings, while the program asks for keys,
+// looks where the pointer is or waits a frame: the readings still show the press, then the
+// release.
+TEST_P(MachineContract, AClickBetweenTwoReadingsIsSeenWhateverIsCalledMeanwhile) {
+    const std::pair<const char*, std::function<void(Machine&)>> calls[] = {
+        {"keyWaiting", [](Machine& m) { m.keyWaiting(); }},
+        {"currentMouse", [](Machine& m) { m.currentMouse(); }},
+        {"takeQuitRequest", [](Machine& m) { m.takeQuitRequest(); }},
+        {"delayMs", [](Machine& m) { m.delayMs(30); }},
+        {"waitRetrace", [](Machine& m) { m.waitRetrace(); }},
+    };
+    for (const auto& [name, call] : calls) {
+        machine.readMouse();
+        backend->press(kLeftButton);
+        backend->release(kLeftButton);
+        // Once for each event, so that a call that takes one at a time takes both.
+        call(machine);
+        call(machine);
+        std::vector<int> seen;
+        int last = 0;
+        for (int poll = 0; poll < 8 && seen.size() < 2; ++poll) {
+            int buttons = machine.readMouse().buttons;
+            if (buttons != last) seen.push_back(buttons);
+            last = buttons;
+        }
+        EXPECT_EQ(seen, (std::vector<int>{1, 0})) << "with " << name << " between the readings";
+    }
+}
+
 TEST_P(MachineContract, ADacChangeShowsOnTheNextPresentWhereverTheEntryIsUsed) {
     Framebuffer& screen = machine.screen();
     std::fill(screen.row(200) + 40, screen.row(200) + 600, uint8_t{7});
