@@ -76,13 +76,12 @@ bool pauseForMore(Editor& ed) {
     showMessage(ed, Scroll::No, kPauseColour, "LB=More RB=Esc");
     waitForRelease(ed);
     waitForPress(ed);
+    bool more = ed.mouse.buttons != kRightButton;
     showMessage(ed, Scroll::No, kBlankColour, std::string(14, '\xDB'));
-    if (ed.mouse.buttons == kRightButton) {
-        showMessage(ed, Scroll::Up, kErrorColour, "<Break>.");
-        return false;
-    }
+    if (!more) showMessage(ed, Scroll::Up, kErrorColour, "<Break>.");
+    // The press that ended the pause is its own: held on, it would paint or run a command.
     waitForRelease(ed);
-    return true;
+    return more;
 }
 
 void waitForRelease(Editor& ed) {

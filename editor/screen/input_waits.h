@@ -25,7 +25,7 @@ uint8_t lastWaitingKey(Editor& ed);
 
 // A long list's pause after a page of lines: "LB=More RB=Esc" in place until a button is
 // pressed. True with the left button (or both) to go on; the right button alone says
-// "<Break>." and gives false.
+// "<Break>." and gives false. Either way it returns once the button is let go.
 bool pauseForMore(Editor& ed);
 // Lines shown between two pauses.
 inline constexpr int kLinesPerPage = 8;

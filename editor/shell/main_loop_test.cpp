@@ -165,6 +165,42 @@ TEST_F(MainLoopTest, TheShortcutListGoesAPageAtATime) {
     }
 }
 
+// The right press that breaks off a long list is held a moment, as a hand holds it: over the
+// board it must not paint with the right colour, over a button not run its command.
+TEST_F(MainLoopTest, ARightPressThatEndsAPauseIsLetGoBeforeAnythingElse) {
+    struct List {
+        const char* name;
+        std::function<void(test::EditorScreenFixture&)> start;
+    };
+    const List lists[] = {
+        {"shortcuts (F1)",
+         [](test::EditorScreenFixture& f) { f.machine.type(std::string("\0;", 2)).idle(); }},
+        {"files (Dir)", [](test::EditorScreenFixture& f) {
+             for (int n = 1; n <= 9; ++n) test::writeFile("s" + std::to_string(n) + ".rdf", {1});
+             f.clickOn(layout::kDirButton);
+             f.machine.idle().idle();
+         }}};
+    struct Place {
+        int x, y;
+    };
+    const Rect& clear = layout::kClearPanelButton;
+    const Place places[] = {{test::boardX(20), test::boardY(20)},
+                            {(clear.x1 + clear.x2) / 2, (clear.y1 + clear.y2) / 2}};
+    for (const List& list : lists) {
+        for (Place at : places) {
+            test::TemporaryDirectory folder;
+            test::EditorScreenFixture fresh;
+            list.start(fresh);
+            fresh.machine.moveTo(at.x, at.y).press(kRightButton).idle().idle().idle().release();
+            fresh.runMainLoop();
+            PixelGrid& icon = fresh.ed.icons.icon(fresh.ed.state.currentIcon);
+            EXPECT_EQ(icon.at(20, 20), kBackgroundColour) << list.name << ": the press painted";
+            EXPECT_EQ(test::panelLine(fresh.ed, 1).text, "<Break>.")
+                << list.name << ": the press ran a command at " << at.x << "," << at.y;
+        }
+    }
+}
+
 TEST_F(MainLoopTest, ClosingTheWindowAsksTheQuitQuestion) {
     ed.state.saved = false;
     machine.quitRequest = true;
