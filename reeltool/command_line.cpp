@@ -85,6 +85,16 @@ const std::vector<ReelOption>& reelOptions() {
              if (!dither) throw UsageError{"--dither takes none, ordered or diffusion"};
              o.dither = *dither;
          }},
+        {"--columns", "N", "a sheet of N columns (1..10; default 10, one row; 1 the strip)",
+         [](Options& o, const std::string& v) {
+             o.columns = wholeNumber(v, 1, kIconCount, "--columns");
+         }},
+        {"--padding", "P", "pixels of background between a sheet's icons (0..16, default 0)",
+         [](Options& o, const std::string& v) {
+             o.padding = wholeNumber(v, 0, kLargestPadding, "--padding");
+         }},
+        {"--data", "FILE.json", "each icon's place in the sheet, as sprite tools read it",
+         [](Options& o, const std::string& v) { o.data = v; }},
         {"--json", "", "one JSON object", [](Options& o, const std::string&) { o.json = true; }},
         {"--stops", "A,B,C", "the icons the three reels stop on, left to right",
          [](Options& o, const std::string& v) { o.stops = stopsFrom(v); }},

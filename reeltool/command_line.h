@@ -26,6 +26,8 @@ struct Options {
     bool json = false;
     bool remap = false;
     Dither dither = Dither::None;
+    std::optional<int> columns, padding;
+    std::optional<std::string> data;
 };
 
 // An option: its name, the placeholder of its value (empty for a switch), what it does, and

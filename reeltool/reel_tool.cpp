@@ -27,6 +27,8 @@
 #include "reeltool/json_text.h"
 #include "reeltool/palette_files.h"
 #include "reeltool/png_icons.h"
+#include "reeltool/png_pictures.h"
+#include "reeltool/sheet_data.h"
 #include "reeltool/spin_gif.h"
 #include "reeltool/tool_failure.h"
 #include "reeltool/tool_files.h"
@@ -176,61 +178,40 @@ int writePalette(const Options& options, std::ostream&, std::ostream&) {
 
 int exportPngs(const Options& options, std::ostream& out, std::ostream&) {
     if (options.files.size() != 2) throw UsageError{"export takes a reel data file and a folder"};
+    if (options.icon && (options.columns || options.padding || options.data))
+        throw UsageError{"--icon writes one icon: no sheet, so no --columns, --padding or --data"};
+    if (options.data && fs::path(*options.data).filename() != *options.data)
+        throw UsageError{"--data takes a file name; it is written in the folder, beside the sheet"};
     const fs::path reel = options.files[0], folder = options.files[1];
     IconSet icons = loadReel(reel);
     std::string name = reel.stem().string();
+    SheetLayout layout{options.columns.value_or(kIconCount), options.padding.value_or(0)};
     std::vector<NamedFile> files =
-        reelSetPngs(icons, editorPalette(), name, options.scale, options.transparent);
-    std::string list;
-    for (const auto& description : icons.descriptionTexts)
-        list += cp437ToUtf8(withoutPadding(description.str())) + "\n";
-    files.push_back({name + ".txt", std::vector<uint8_t>(list.begin(), list.end())});
+        reelSetPngs(icons, editorPalette(), name, options.scale, options.transparent, layout);
+    if (options.icon) {
+        files = {files[static_cast<size_t>(*options.icon - 1)]};
+    } else {
+        std::string list;
+        for (const auto& description : icons.descriptionTexts)
+            list += cp437ToUtf8(withoutPadding(description.str())) + "\n";
+        files.push_back({name + ".txt", std::vector<uint8_t>(list.begin(), list.end())});
+    }
+    if (options.data) {
+        std::string json = sheetData(icons, name, name + "-sheet.png", layout, options.scale);
+        files.push_back({*options.data, std::vector<uint8_t>(json.begin(), json.end())});
+    }
     for (const NamedFile& file : files) {
         if (file.bytes.empty())
             throw Failure{(folder / file.name).string() + ": cannot be encoded"};
         refuseOverwritingInput(folder / file.name, std::array{reel, paletteFile()});
     }
     writeOutputFiles(folder, files, options.force);
-    out << "wrote " << files.size() << " files to " << folder.string() << "\n";
+    if (files.size() == 1) {
+        out << "wrote " << (folder / files[0].name).string() << "\n";
+    } else {
+        out << "wrote " << files.size() << " files to " << folder.string() << "\n";
+    }
     return 0;
-}
-
-// A picture of one icon or of a sheet of ten, at its first size; one exported with --scale
-// comes back from its blocks.
-struct Picture {
-    PngImage image;
-    bool sheet = false;
-};
-
-enum class Wanted { Icon, Sheet, Either };
-
-Picture readPicture(const fs::path& path, Wanted wanted, std::ostream& err) {
-    std::vector<uint8_t> bytes = readInputFile(path);
-    constexpr int kLargest = kLargestExportScale * kIconSize;
-    PngDecoding decoded = decodePng(bytes, kIconCount * kLargest, kLargest);
-    if (!decoded.image && decoded.error != "too large")
-        throw Failure{path.string() + ": " + decoded.error};
-    int width = decoded.width, height = decoded.height;
-    int factor = height / kIconSize;
-    bool whole = decoded.image && height % kIconSize == 0 && factor >= 1;
-    bool icon = whole && width == height, sheet = whole && width == kIconCount * height;
-    if ((wanted == Wanted::Icon && !icon) || (wanted == Wanted::Sheet && !sheet) ||
-        (!icon && !sheet)) {
-        std::string size = std::to_string(width) + " x " + std::to_string(height);
-        const char* rule = wanted == Wanted::Icon ? "an icon must be 64 x 64"
-                           : wanted == Wanted::Sheet
-                               ? "a sheet must be 640 x 64"
-                               : "an icon must be 64 x 64 and a sheet 640 x 64";
-        throw Failure{path.string() + ": " + size + ", " + rule +
-                      " (or a whole multiple, up to 16 times)"};
-    }
-    Picture picture{std::move(*decoded.image), sheet};
-    if (int mixed = shrinkBlocks(picture.image, factor); mixed > 0) {
-        err << path.string() << ": " << mixed << (mixed == 1 ? " block" : " blocks") << " of "
-            << factor << " x " << factor
-            << " pixels not of one colour; each took its top-left pixel\n";
-    }
-    return picture;
 }
 
 void tellInexact(const ColourError& error, Dither dither, std::ostream& out) {
@@ -248,6 +229,27 @@ void tellInexact(const ColourError& error, Dither dither, std::ostream& out) {
         << figures;
 }
 
+// Which icons a picture holds no description for: another tool (an optimiser, or
+// ImageMagick's -strip) may have stripped its text chunks. Said so, never left silent.
+void tellUndescribed(const fs::path& png, const std::vector<int>& icons, bool kept,
+                     std::ostream& err) {
+    if (icons.empty()) return;
+    std::string which;
+    if (icons.size() == static_cast<size_t>(kIconCount)) {
+        which = "the ten icons";
+    } else {
+        which = icons.size() == 1 ? "icon" : "icons";
+        for (size_t at = 0; at < icons.size(); ++at)
+            which += (at == 0                  ? " "
+                      : at + 1 == icons.size() ? " and "
+                                               : ", ") +
+                     std::to_string(icons[at]);
+    }
+    err << png.string() << ": no description in it for " << which
+        << " (another tool may have stripped its text); "
+        << (kept ? "the description is kept" : "left empty") << "\n";
+}
+
 int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.files.size() < 2) throw UsageError{"import takes a reel data file and PNGs"};
     const fs::path reel = options.files[0];
@@ -255,9 +257,13 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
     Palette8 palette = editorPalette();
     ColourMatching matching{palette, NearestColour(palette), options.dither};
     ColourError error;
-    auto take = [&](IconSet& set, int number, const PngImage& image, int left) {
-        bool sheet = image.width == kSheetWidth;
-        PngIcon icon = iconFromPng(image, left, 0, matching,
+    LayoutAsked asked{options.columns, options.padding};
+    // Icon `number` from its place in the picture; false when the picture had no
+    // description for it.
+    auto take = [&](IconSet& set, int number, const Picture& picture) {
+        const SheetLayout* sheet = picture.sheet ? &*picture.sheet : nullptr;
+        PngIcon icon = iconFromPng(picture.image, sheet ? sheet->left(number) : 0,
+                                   sheet ? sheet->top(number) : 0, matching,
                                    sheet ? sheetDescriptionKeyword(number) : kDescriptionKeyword);
         set.icon(number) = icon.pixels;
         if (icon.description) set.description(number) = *icon.description;
@@ -266,12 +272,14 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
             err << "icon " << number << ": " << icon.unmapped
                 << (icon.unmapped == 1 ? " character" : " characters")
                 << " of its description the editor cannot show became \"?\"\n";
+        return icon.description.has_value();
     };
     if (options.icon) {
         if (pngs.size() != 1) throw UsageError{"--icon takes one PNG"};
         IconSet set = loadReel(reel);
         refuseOverwritingInput(reel, withPaletteFile(pngs));
-        take(set, *options.icon, readPicture(pngs[0], Wanted::Icon, err).image, 0);
+        if (!take(set, *options.icon, readPicture(pngs[0], Wanted::Icon, asked, err)))
+            tellUndescribed(pngs[0], {*options.icon}, true, err);
         writeOutputFile(reel, encodeReelDataFile(set), true);
     } else {
         size_t count = pngs.size(), ten = static_cast<size_t>(kIconCount);
@@ -283,28 +291,33 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
             Wanted wanted = count == 1     ? Wanted::Sheet
                             : count == ten ? Wanted::Icon
                                            : Wanted::Either;
-            pictures.push_back(readPicture(png, wanted, err));
+            pictures.push_back(readPicture(png, wanted, asked, err));
         }
         if (count == ten + 1) {
             // As a shell lists NAME-*.png: the ten icons and the sheet. The icons are used.
-            auto sheet = std::find_if(pictures.begin(), pictures.end(),
-                                      [](const Picture& picture) { return picture.sheet; });
+            auto isSheet = [](const Picture& picture) { return picture.sheet.has_value(); };
+            auto sheet = std::find_if(pictures.begin(), pictures.end(), isSheet);
             if (sheet == pictures.end() ||
-                std::count_if(pictures.begin(), pictures.end(),
-                              [](const Picture& picture) { return picture.sheet; }) != 1)
+                std::count_if(pictures.begin(), pictures.end(), isSheet) != 1)
                 throw UsageError{"import takes ten icon PNGs and one sheet, not other pictures"};
-            err << pngs[static_cast<size_t>(sheet - pictures.begin())].string()
-                << ": left aside; the ten icons are used\n";
+            size_t at = static_cast<size_t>(sheet - pictures.begin());
+            err << pngs[at].string() << ": left aside; the ten icons are used\n";
             pictures.erase(sheet);
+            pngs.erase(pngs.begin() + static_cast<long>(at));
         }
         IconSet set = emptySet();
+        std::vector<int> undescribed;
         for (int icon = 1; icon <= kIconCount; ++icon) {
-            if (pictures.size() == 1) {
-                take(set, icon, pictures[0].image, (icon - 1) * kIconSize);
-            } else {
-                take(set, icon, pictures[static_cast<size_t>(icon - 1)].image, 0);
+            size_t from = pictures.size() == 1 ? 0 : static_cast<size_t>(icon - 1);
+            if (!take(set, icon, pictures[from])) {
+                if (pictures.size() == 1) {
+                    undescribed.push_back(icon);
+                } else {
+                    tellUndescribed(pngs[from], {icon}, false, err);
+                }
             }
         }
+        if (pictures.size() == 1) tellUndescribed(pngs[0], undescribed, false, err);
         writeOutputFile(reel, encodeReelDataFile(set), options.force);
     }
     tellInexact(error, options.dither, out);
@@ -422,18 +435,12 @@ int strip(const Options& options, std::ostream& out, std::ostream&) {
     const fs::path reel = options.files[0], png = options.files[1];
     IconSet icons = loadReel(reel);
     refuseOverwritingInput(png, std::array{reel, paletteFile()});
-    std::vector<PngText> texts;
-    for (int icon = 1; icon <= kIconCount; ++icon) {
-        std::string description = withoutPadding(icons.descriptionTexts[icon - 1].str());
-        if (!description.empty())
-            texts.push_back({sheetDescriptionKeyword(icon), cp437ToUtf8(description)});
-    }
-    IndexedPicture picture = reelStrip(icons, options.scale);
-    auto bytes =
-        encodeIndexedPng(picture.width, picture.height, picture.pixels, editorPalette(), texts);
+    const SheetLayout column{1, 0};  // the ten stacked, as the reels carry them
+    auto bytes = sheetPng(icons, editorPalette(), options.scale, column);
     if (!bytes) throw Failure{png.string() + ": cannot be encoded"};
     writeOutputFile(png, *bytes, options.force);
-    out << "wrote " << png.string() << ", " << picture.width << " x " << picture.height << "\n";
+    out << "wrote " << png.string() << ", " << column.width() * options.scale << " x "
+        << column.height() * options.scale << "\n";
     return 0;
 }
 
@@ -474,13 +481,17 @@ const std::vector<ReelCommand>& reelCommands() {
          {{"info REEL.rdf [--json]", "check a reel file: size, icons, colours"}},
          info},
         {"export",
-         {"--scale", "--transparent", "--force"},
-         {{"export REEL.rdf DIR [--scale N] [--transparent] [--force]",
-           "NAME-01..10.png, NAME-sheet.png, NAME.txt"}},
+         {"--icon", "--scale", "--transparent", "--columns", "--padding", "--data", "--force"},
+         {{"export REEL.rdf DIR [--scale N] [--transparent] [--columns N] [--padding P] "
+           "[--data FILE.json] [--force]",
+           "NAME-01..10.png, NAME-sheet.png, NAME.txt"},
+          {"export REEL.rdf DIR --icon N [--scale N] [--transparent] [--force]",
+           "NAME-0N.png alone"}},
          exportPngs},
         {"import",
-         {"--icon", "--dither", "--force"},
-         {{"import REEL.rdf PNG... [--dither none|ordered|diffusion] [--force]",
+         {"--icon", "--dither", "--columns", "--padding", "--force"},
+         {{"import REEL.rdf PNG... [--dither none|ordered|diffusion] [--columns N] [--padding P] "
+           "[--force]",
            "ten icon PNGs or one sheet (or both: the icons)"},
           {"import REEL.rdf --icon N PNG [--dither none|ordered|diffusion]",
            "replace icon N of an existing reel file"}},

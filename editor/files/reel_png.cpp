@@ -10,27 +10,26 @@ namespace vld {
 
 namespace {
 
-// One icon, or the row of all ten, as colour indices scaled by whole steps: each icon row is
-// widened once and copied for the rows it repeats.
-std::vector<uint8_t> scaledPixels(const IconSet& icons, int first, int count, int scale) {
-    size_t width = static_cast<size_t>(count * kIconSize * scale);
-    std::vector<uint8_t> pixels(width * static_cast<size_t>(kIconSize * scale));
-    uint8_t* out = pixels.data();
-    std::array<uint8_t, kIconCount * kIconSize> line;  // one row at the real size
+// Icon `icon` into a picture `stride` pixels wide at (left, top) of the icons' own size, each
+// pixel a square of scale x scale: each icon row is widened once and copied for the rows it
+// repeats.
+void placeIcon(const IconSet& icons, int icon, int left, int top, int scale, size_t stride,
+               std::vector<uint8_t>& pixels) {
+    size_t side = static_cast<size_t>(kIconSize * scale);
     for (int iconY = 1; iconY <= kIconSize; ++iconY) {
-        uint8_t* at = line.data();
-        for (int icon = first; icon < first + count; ++icon) {
-            for (int iconX = 1; iconX <= kIconSize; ++iconX)
-                *at++ = icons.icon(icon).at(iconX, iconY);
-        }
-        uint8_t* row = out;
-        if (scale == 1) {
-            out = std::copy(line.data(), at, out);
-        } else {
-            for (size_t x = 0; x < width; ++x) *out++ = line[x / static_cast<size_t>(scale)];
-        }
-        for (int again = 1; again < scale; ++again) out = std::copy_n(row, width, out);
+        size_t y = static_cast<size_t>((top + iconY - 1) * scale);
+        uint8_t* row = pixels.data() + y * stride + static_cast<size_t>(left * scale);
+        for (size_t x = 0; x < side; ++x)
+            row[x] = icons.icon(icon).at(static_cast<int>(x) / scale + 1, iconY);
+        for (int again = 1; again < scale; ++again)
+            std::copy_n(row, side, row + static_cast<size_t>(again) * stride);
     }
+}
+
+std::vector<uint8_t> iconPixels(const IconSet& icons, int icon, int scale) {
+    size_t side = static_cast<size_t>(kIconSize * scale);
+    std::vector<uint8_t> pixels(side * side);
+    placeIcon(icons, icon, 0, 0, scale, side, pixels);
     return pixels;
 }
 
@@ -62,29 +61,41 @@ std::string descriptionFromUtf8(const std::string& utf8, int& unmapped) {
     return cp437;
 }
 
+std::optional<std::vector<uint8_t>> sheetPng(const IconSet& icons, const Palette8& palette,
+                                             int scale, const SheetLayout& layout,
+                                             std::optional<uint8_t> transparent) {
+    int width = layout.width() * scale, height = layout.height() * scale;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
+                                kBackgroundColour);
+    std::vector<PngText> texts = {{kLayoutKeyword, layoutText(layout)}};
+    for (int icon = 1; icon <= kIconCount; ++icon) {
+        placeIcon(icons, icon, layout.left(icon), layout.top(icon), scale,
+                  static_cast<size_t>(width), pixels);
+        texts.push_back({sheetDescriptionKeyword(icon),
+                         cp437ToUtf8(withoutPadding(icons.descriptionTexts[icon - 1].str()))});
+    }
+    return encodeIndexedPng(width, height, pixels, palette, texts, transparent);
+}
+
 std::vector<NamedFile> reelSetPngs(const IconSet& icons, const Palette8& palette,
-                                   const std::string& name, int scale, bool transparentBackground) {
+                                   const std::string& name, int scale, bool transparentBackground,
+                                   const SheetLayout& layout) {
     std::optional<uint8_t> clear;
     if (transparentBackground) clear = kBackgroundColour;
     std::vector<NamedFile> files;
-    std::vector<PngText> sheetTexts;
     int side = kIconSize * scale;
     for (int icon = 1; icon <= kIconCount; ++icon) {
         char number[8];
         std::snprintf(number, sizeof number, "-%02d", icon);
-        std::string description = withoutPadding(icons.descriptionTexts[icon - 1].str());
-        std::vector<PngText> texts;
-        if (!description.empty()) {
-            texts.push_back({kDescriptionKeyword, cp437ToUtf8(description)});
-            sheetTexts.push_back({sheetDescriptionKeyword(icon), texts.back().text});
-        }
-        auto png = encodeIndexedPng(side, side, scaledPixels(icons, icon, 1, scale), palette, texts,
-                                    clear);
+        // Written when empty too: a picture without it has lost its description elsewhere.
+        std::vector<PngText> texts = {
+            {kDescriptionKeyword,
+             cp437ToUtf8(withoutPadding(icons.descriptionTexts[icon - 1].str()))}};
+        auto png =
+            encodeIndexedPng(side, side, iconPixels(icons, icon, scale), palette, texts, clear);
         files.push_back({name + number + ".png", png.value_or(std::vector<uint8_t>{})});
     }
-    auto sheet =
-        encodeIndexedPng(kIconCount * side, side, scaledPixels(icons, 1, kIconCount, scale),
-                         palette, sheetTexts, clear);
+    auto sheet = sheetPng(icons, palette, scale, layout, clear);
     files.push_back({name + "-sheet.png", sheet.value_or(std::vector<uint8_t>{})});
     return files;
 }

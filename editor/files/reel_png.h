@@ -5,6 +5,7 @@
 
 #include "editor/core/icon_set.h"
 #include "editor/files/png_image.h"
+#include "editor/files/reel_sheet.h"
 #include "editor/files/safe_write.h"
 #include "platform/machine.h"
 
@@ -27,12 +28,20 @@ std::string withoutPadding(std::string description);
 // the editor has not becomes "?" and is counted in `unmapped`.
 std::string descriptionFromUtf8(const std::string& utf8, int& unmapped);
 
+// The ten icons in one PNG as the layout lays them out (the cells and padding between them
+// in the background colour), scaled by whole steps, with its layout and the ten descriptions
+// as text chunks; the palette entry `transparent`, when given, is marked transparent.
+std::optional<std::vector<uint8_t>> sheetPng(const IconSet& icons, const Palette8& palette,
+                                             int scale, const SheetLayout& layout,
+                                             std::optional<uint8_t> transparent = std::nullopt);
+
 // The PNGs of a set, 8-bit indexed through the palette and scaled by whole steps (1..16):
-// NAME-01.png ... NAME-10.png, each with its description as a text chunk, and NAME-sheet.png,
-// the ten in reel order in one row with the ten descriptions. With transparentBackground the
-// background colour 24 is marked transparent.
+// NAME-01.png ... NAME-10.png, each with its description as a text chunk (empty ones too),
+// and NAME-sheet.png, the ten in reel order laid out as asked (one row unless told
+// otherwise). With transparentBackground the background colour 24 is marked transparent.
 std::vector<NamedFile> reelSetPngs(const IconSet& icons, const Palette8& palette,
                                    const std::string& name, int scale,
-                                   bool transparentBackground = false);
+                                   bool transparentBackground = false,
+                                   const SheetLayout& layout = {});
 
 }  // namespace vld

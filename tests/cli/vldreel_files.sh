@@ -135,7 +135,9 @@ fi
 for kind in longtext bomb textbomb; do python3 "$here/hostile_png.py" "$kind" "$kind.png"; done
 expect 1 "longtext.png: cut short" import fruits.rdf --icon 1 longtext.png
 expect 1 "bomb.png: image data larger than its 64 x 64 pixels" import fruits.rdf --icon 1 bomb.png
-expect 0 "" import fruits.rdf --icon 1 textbomb.png  # the text that will not fit is dropped
+# the text that will not fit is dropped, and said to be missing
+expect 0 "textbomb.png: no description in it for icon 1 (another tool may have stripped its text); the description is kept" \
+  import fruits.rdf --icon 1 textbomb.png
 # and a sound picture that cannot be compressed, at the largest size taken, is no bomb
 convert -size 1024x1024 xc: +noise Random -alpha on -channel A +noise Random +channel -depth 16 \
   PNG64:noise64.png
@@ -199,7 +201,7 @@ expect 1 "colours.hex: exists; --force replaces it" palette colours.hex
   fail "swatch cell 18 is not colour 18"
 convert -size 64x64 "xc:#$(sed -n 41p colours.hex)" PNG24:colour40.png
 cp fruits.rdf solid.rdf
-[ -z "$("$vldreel" import solid.rdf --icon 1 colour40.png)" ] ||
+[ -z "$("$vldreel" import solid.rdf --icon 1 colour40.png 2>/dev/null)" ] ||
   fail "a colour of the palette file is not matched exactly"
 
 # A PCX with a palette of its own: its numbers are taken as they are and the difference told,
@@ -231,10 +233,23 @@ cp fruits.rdf $'caf\xe9.rdf'  # a Latin-1 name: the JSON stays UTF-8
 check_json $'caf\xe9.rdf' 0 'info["file"] == "caf\ufffd.rdf"'
 rm info.json
 
+# The data file beside a sheet is JSON a sprite tool's parser reads: ten frames inside the sheet
+"$vldreel" export fruits.rdf sheet3 --columns 3 --padding 1 --data fruits.json >/dev/null &&
+  python3 - sheet3/fruits.json <<'PY' || fail "the sheet's data file is not ten frames inside it"
+import json, sys
+data = json.load(open(sys.argv[1]))
+size = data["meta"]["size"]
+frames = data["frames"]
+assert [f["icon"] for f in frames] == list(range(1, 11))
+for f in frames:
+    r = f["frame"]
+    assert r["x"] + r["w"] <= size["w"] and r["y"] + r["h"] <= size["h"], f
+PY
+
 # Usage errors
 expect 2 "vldreel: --scale: its value is missing" export fruits.rdf out --scale
 expect 2 "vldreel: info does not take --force" info fruits.rdf --force
-expect 2 "vldreel: export does not take --icon" export fruits.rdf out --icon 3
+expect 2 "vldreel: export does not take --dither" export fruits.rdf out --dither ordered
 expect 2 "vldreel: unknown option --frob" import fruits.rdf --frob
 
 [ "$failures" = 0 ] || exit 1
