@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iostream>
 
+#include "editor/files/file_set_journal.h"
 #include "reeltool/tool_failure.h"
 
 namespace vld {
@@ -51,25 +53,42 @@ std::string kindProblem(mode_t mode) {
     return "";
 }
 
+[[noreturn]] void refuseOutput(const fs::path& path, std::error_code error,
+                               const std::string& after = "") {
+    throw Failure{path.string() + ": cannot be written (" + plainFileError(error, true) + ")" +
+                  after};
+}
+
+// A job an earlier run left cut short in the folder is finished or taken back before this one
+// writes there, and the user told so.
+void settleFolder(const fs::path& folder) {
+    for (const SettledJob& job : settleUnfinishedJobs(folder))
+        std::cerr << settledJobLine(folder, job) << "\n";
+}
+
 void writeFileSetInto(const fs::path& folder, std::span<const NamedFile> files, bool replace) {
     std::error_code error;
-    if (!replace) {
-        for (const NamedFile& file : files) {
-            if (fs::exists(fs::symlink_status(folder / file.name, error)))
-                throw Failure{(folder / file.name).string() + ": exists; --force replaces it"};
-        }
+    for (const NamedFile& file : files) {
+        if (std::optional<std::error_code> problem = outputKindProblem(folder / file.name))
+            refuseOutput(folder / file.name, *problem, "; nothing was written");
+        if (!replace && fs::exists(fs::symlink_status(folder / file.name, error)))
+            throw Failure{(folder / file.name).string() + ": exists; --force replaces it"};
     }
     if (std::optional<WriteFailure> failure = writeFileSet(folder, files, replace)) {
-        if (failure->error.value() == EEXIST)
+        if (failure->error == std::error_code(EEXIST, std::generic_category()))
             throw Failure{failure->file.string() + ": exists; --force replaces it"};
-        throw Failure{failure->file.string() + ": cannot be written (" +
-                      plainFileError(failure->error, true) + "); nothing was written"};
+        if (failure->error == OutputRefusal::sameFile)
+            throw Failure{failure->file.string() + ": is the same file as " +
+                          failure->other.string() + ", another output of this job; " +
+                          "nothing was written"};
+        refuseOutput(failure->file, failure->error, "; nothing was written");
     }
 }
 
 }  // namespace
 
 std::string plainFileError(std::error_code error, bool writing) {
+    if (error.category() != std::generic_category()) return error.message();
     switch (error.value()) {
         case ENOENT:
             return writing ? "no such folder" : "no such file";
@@ -123,14 +142,16 @@ void refuseOverwritingInput(const fs::path& output, std::span<const fs::path> in
 }
 
 void writeOutputFile(const fs::path& path, const std::vector<uint8_t>& bytes, bool replace) {
+    settleFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
     std::error_code error;
+    if (std::optional<std::error_code> problem = outputKindProblem(path))
+        refuseOutput(path, *problem);
     if (!replace && fs::exists(fs::symlink_status(path, error)))
         throw Failure{path.string() + ": exists; --force replaces it"};
     bool written = replace ? replaceFile(path, bytes, &error) : createNewFile(path, bytes, &error);
-    if (!written && error.value() == EEXIST)
+    if (!written && error == std::error_code(EEXIST, std::generic_category()))
         throw Failure{path.string() + ": exists; --force replaces it"};
-    if (!written)
-        throw Failure{path.string() + ": cannot be written (" + plainFileError(error, true) + ")"};
+    if (!written) refuseOutput(path, error);
 }
 
 void writeOutputFiles(const fs::path& folder, std::span<const NamedFile> files, bool replace) {
@@ -147,6 +168,7 @@ void writeOutputFiles(const fs::path& folder, std::span<const NamedFile> files, 
         throw Failure{folder.string() + ": cannot be written (" +
                       (inTheWay ? "not a folder" : plainFileError(making, true)) + ")"};
     }
+    settleFolder(folder);
     try {
         writeFileSetInto(folder, files, replace);
     } catch (const Failure&) {

@@ -3,4 +3,4 @@
 set -euo pipefail
 exec "$(dirname "$0")/install_missing.sh" build-essential cmake ninja-build pkg-config libsdl2-dev \
   libpng-dev libgif-dev libgtest-dev googletest libbenchmark-dev clang libclang-rt-dev xvfb \
-  xfonts-base xdotool imagemagick shared-mime-info desktop-file-utils python3
+  xfonts-base xdotool imagemagick strace shared-mime-info desktop-file-utils python3

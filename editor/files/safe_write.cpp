@@ -6,7 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <string>
+#include <variant>
+
+#include "editor/files/file_set_journal.h"
+#include "editor/files/stop_signals.h"
 
 namespace vld {
 
@@ -40,20 +45,34 @@ fs::path folderOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// The replacement keeps the old file's permissions; a new file gets those a plain create would,
-// and always lets its owner read and write it back (a browser's file system reports a umask
-// that would leave none).
-mode_t modeFor(const fs::path& target) {
+// What a replacement takes over from the file it replaces: its permissions, owner and group. A
+// new file gets the permissions a plain create would, and always lets its owner read and write
+// it back (a browser's file system reports a umask that would leave none).
+struct Heritage {
+    mode_t mode = 0;
+    std::optional<std::pair<uid_t, gid_t>> owner;
+};
+
+Heritage heritageOf(const fs::path& target) {
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
+    if (::stat(target.c_str(), &old) == 0) return {old.st_mode & 07777, {{old.st_uid, old.st_gid}}};
     mode_t mask = ::umask(0);
     ::umask(mask);
-    return (0666 & ~mask) | 0600;
+    return {(0666 & ~mask) | 0600, std::nullopt};
 }
 
-// Writes the bytes to the open file, gives it its mode, puts it on the disk and closes it;
-// errno says why when it fails.
-bool writeAndClose(int fd, const std::vector<uint8_t>& bytes, mode_t mode) {
+// The owner and group the old file had, where the process may give them: root gives both, a
+// user a group of its own; where neither may be given the file stays the writer's.
+void giveOwner(int fd, const Heritage& heritage) {
+    if (!heritage.owner) return;
+    auto [uid, gid] = *heritage.owner;
+    if (uid == ::geteuid() && gid == ::getegid()) return;
+    if (::fchown(fd, uid, gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), gid) != 0) return;
+}
+
+// Writes the bytes to the open file, gives it what it takes over, puts it on the disk and closes
+// it; errno says why when it fails.
+bool writeAndClose(int fd, const std::vector<uint8_t>& bytes, const Heritage& heritage) {
     bool written = true;
     for (size_t at = 0; written && at < bytes.size();) {
         ssize_t wrote = ::write(fd, bytes.data() + at, bytes.size() - at);
@@ -62,7 +81,8 @@ bool writeAndClose(int fd, const std::vector<uint8_t>& bytes, mode_t mode) {
         written = wrote > 0;
         if (written) at += static_cast<size_t>(wrote);
     }
-    written = written && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    if (written) giveOwner(fd, heritage);  // first: a new owner would take set-id bits away
+    written = written && ::fchmod(fd, heritage.mode) == 0 && ::fsync(fd) == 0;
     int error = errno;
     written = ::close(fd) == 0 && written;
     if (!written && error != 0) errno = error;
@@ -90,16 +110,17 @@ std::optional<std::string> writeBeside(const fs::path& target, const std::vector
         tell(why, errno);
         return std::nullopt;
     }
-    if (writeAndClose(fd, bytes, modeFor(target))) return temporary;
+    if (writeAndClose(fd, bytes, heritageOf(target))) return temporary;
     tell(why, errno);
     ::unlink(temporary.c_str());
     return std::nullopt;
 }
 
-bool writeNewFile(const fs::path& path, const std::vector<uint8_t>& bytes, mode_t mode) {
+bool writeNewFile(const fs::path& path, const std::vector<uint8_t>& bytes,
+                  const Heritage& heritage) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    if (writeAndClose(fd, bytes, mode)) return true;
+    if (writeAndClose(fd, bytes, heritage)) return true;
     int error = errno;
     ::unlink(path.c_str());
     errno = error;
@@ -125,90 +146,141 @@ bool placeNew(const fs::path& fresh, const fs::path& target) {
     return ::rename(fresh.c_str(), target.c_str()) == 0;
 }
 
-// One file of a set once it is in place: where, and where its old bytes are kept meanwhile.
-struct Placed {
-    fs::path target;
-    std::optional<fs::path> old;
-};
-
 // Moves the new file over the target, keeping the old one (if any) as `keep`.
-std::optional<Placed> placeReplacing(const fs::path& fresh, const fs::path& target,
-                                     const fs::path& keep) {
-    Placed placed{target, std::nullopt};
-    std::error_code looked;
-    if (fs::is_directory(target, looked)) {  // a folder is never moved aside, let alone replaced
-        errno = EISDIR;
-        return std::nullopt;
-    }
+bool placeReplacing(const fs::path& fresh, const fs::path& target, const fs::path& keep) {
     bool hasOld = ::link(target.c_str(), keep.c_str()) == 0;
     if (!hasOld && noHardLinks(errno)) hasOld = ::rename(target.c_str(), keep.c_str()) == 0;
-    if (!hasOld && errno != ENOENT) return std::nullopt;
-    if (hasOld) placed.old = keep;
-    if (::rename(fresh.c_str(), target.c_str()) == 0) return placed;
+    if (!hasOld && errno != ENOENT) return false;
+    if (::rename(fresh.c_str(), target.c_str()) == 0) return true;
     int error = errno;
     if (hasOld && !fs::exists(target)) ::rename(keep.c_str(), target.c_str());
     errno = error;
-    return std::nullopt;
+    return false;
 }
 
-void takeBack(const std::vector<Placed>& placed) {
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        if (it->old) {
-            ::rename(it->old->c_str(), it->target.c_str());
-        } else {
-            ::unlink(it->target.c_str());
-        }
-    }
+std::error_code refusal(OutputRefusal why) {
+    return make_error_code(why);
 }
 
-std::optional<WriteFailure> placeAll(const fs::path& folder, const fs::path& staging,
-                                     std::span<const NamedFile> files, bool replace) {
-    std::vector<Placed> placed;
+std::error_code systemError(int error) {
+    return {error, std::generic_category()};
+}
+
+// The files of the job where they go once links are followed, each a regular file or none
+// yet, and no two of them one file; the first fault found when not.
+std::variant<std::vector<JobFile>, WriteFailure> jobFiles(const fs::path& folder,
+                                                          std::span<const NamedFile> files) {
+    std::vector<JobFile> job;
+    std::map<fs::path, size_t> byPath;
+    std::map<std::pair<dev_t, ino_t>, size_t> byInode;
     for (const NamedFile& file : files) {
-        fs::path fresh = staging / "new" / file.name;
-        std::optional<fs::path> target = followLinks(folder / file.name);
-        std::optional<Placed> done;
-        if (!target) {
-            errno = ELOOP;
-        } else if (replace) {
-            done = placeReplacing(fresh, *target, staging / "old" / file.name);
-        } else if (placeNew(fresh, *target)) {
-            done = Placed{*target, std::nullopt};
-        }
-        if (!done) {
-            WriteFailure failure{std::error_code(errno, std::generic_category()),
-                                 folder / file.name};
-            takeBack(placed);
+        fs::path named = folder / file.name;
+        if (std::optional<std::error_code> problem = outputKindProblem(named))
+            return WriteFailure{*problem, named};
+        fs::path target = followLinks(named).value_or(named);
+        std::error_code error;
+        fs::path whole = fs::weakly_canonical(fs::absolute(target, error), error);
+        if (error) whole = fs::absolute(target, error).lexically_normal();
+        struct stat status {};
+        bool existing = ::stat(target.c_str(), &status) == 0;
+        std::optional<size_t> same;
+        if (auto it = byPath.find(whole); it != byPath.end()) same = it->second;
+        if (auto it = byInode.find({status.st_dev, status.st_ino}); existing && it != byInode.end())
+            same = it->second;
+        if (same)
+            return WriteFailure{refusal(OutputRefusal::sameFile), named,
+                                folder / files[*same].name};
+        byPath.emplace(whole, job.size());
+        if (existing) byInode.emplace(std::pair{status.st_dev, status.st_ino}, job.size());
+        job.push_back(JobFile{file.name, whole});
+    }
+    return job;
+}
+
+// Moves every file of the job into place, after its journal; takes them back when one cannot
+// be placed, or when the program is told to stop before the last is.
+std::optional<WriteFailure> placeAll(const fs::path& folder, JobFolder& staging,
+                                     std::span<const JobFile> files, bool replace,
+                                     const StopSignalHold& hold) {
+    if (!staging.record(files)) return WriteFailure{systemError(errno), folder};
+    for (size_t i = 0; i < files.size(); ++i) {
+        const JobFile& file = files[i];
+        fs::path fresh = staging.fresh(file.name);
+        bool done = replace ? placeReplacing(fresh, file.target, staging.kept(file.name))
+                            : placeNew(fresh, file.target);
+        std::optional<WriteFailure> failure;
+        if (!done) failure = WriteFailure{systemError(errno), folder / file.name};
+        if (!failure && i + 1 < files.size() && hold.stopAsked())
+            failure = WriteFailure{refusal(OutputRefusal::interrupted), folder / file.name};
+        if (failure) {
+            staging.takeBack();
             return failure;
         }
-        placed.push_back(*done);
     }
     return std::nullopt;
 }
+
+class OutputRefusalCategory : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "output"; }
+    std::string message(int value) const override {
+        switch (static_cast<OutputRefusal>(value)) {
+            case OutputRefusal::device:
+                return "is a device";
+            case OutputRefusal::fifo:
+                return "is a FIFO";
+            case OutputRefusal::socket:
+                return "is a socket";
+            case OutputRefusal::sameFile:
+                return "is the same file as another output";
+            case OutputRefusal::interrupted:
+                return "interrupted";
+        }
+        return "refused";
+    }
+};
 
 }  // namespace
 
-bool replaceFile(const fs::path& target, const std::vector<uint8_t>& bytes, std::error_code* why) {
+std::error_code make_error_code(OutputRefusal refusal) {
+    static const OutputRefusalCategory category;
+    return {static_cast<int>(refusal), category};
+}
+
+std::optional<std::error_code> outputKindProblem(const fs::path& target) {
     std::optional<fs::path> real = followLinks(target);
-    std::error_code error;
-    if (!real) {
-        tell(why, ELOOP);
+    if (!real) return systemError(ELOOP);
+    struct stat status {};
+    if (::stat(real->c_str(), &status) != 0) return std::nullopt;  // nothing there yet
+    if (S_ISREG(status.st_mode)) return std::nullopt;
+    if (S_ISDIR(status.st_mode)) return systemError(EISDIR);
+    if (S_ISFIFO(status.st_mode)) return refusal(OutputRefusal::fifo);
+    if (S_ISSOCK(status.st_mode)) return refusal(OutputRefusal::socket);
+    return refusal(OutputRefusal::device);
+}
+
+bool replaceFile(const fs::path& target, const std::vector<uint8_t>& bytes, std::error_code* why) {
+    if (std::optional<std::error_code> problem = outputKindProblem(target)) {
+        if (why) *why = *problem;
         return false;
     }
-    if (fs::is_directory(*real, error)) {
-        tell(why, EISDIR);
-        return false;
-    }
-    std::optional<std::string> temporary = writeBeside(*real, bytes, why);
+    fs::path real = followLinks(target).value_or(target);
+    std::optional<std::string> temporary = writeBeside(real, bytes, why);
     if (!temporary) return false;
-    if (::rename(temporary->c_str(), real->c_str()) == 0) return true;
-    tell(why, errno);
+    // Looked at again just before the rename: a device or FIFO put there meanwhile stays.
+    std::optional<std::error_code> problem = outputKindProblem(real);
+    if (!problem && ::rename(temporary->c_str(), real.c_str()) == 0) return true;
+    if (why) *why = problem.value_or(systemError(errno));
     ::unlink(temporary->c_str());
     return false;
 }
 
 bool createNewFile(const fs::path& target, const std::vector<uint8_t>& bytes,
                    std::error_code* why) {
+    if (std::optional<std::error_code> problem = outputKindProblem(target)) {
+        if (why) *why = *problem;
+        return false;
+    }
     std::optional<std::string> temporary = writeBeside(target, bytes, why);
     if (!temporary) return false;
     // The name is taken only where no file of that name is: nothing is ever overwritten.
@@ -221,23 +293,23 @@ bool createNewFile(const fs::path& target, const std::vector<uint8_t>& bytes,
 std::optional<WriteFailure> writeFileSet(const fs::path& folder, std::span<const NamedFile> files,
                                          bool replace) {
     fs::path where = folder.empty() ? fs::path(".") : folder;
-    std::string staging = (where / ".vld-XXXXXX").string();
-    if (!::mkdtemp(staging.data()))
-        return WriteFailure{std::error_code(errno, std::generic_category()), where};
-    fs::path stage(staging);
-    std::optional<WriteFailure> failure;
-    if (::mkdir((stage / "new").c_str(), 0700) != 0 || ::mkdir((stage / "old").c_str(), 0700) != 0)
-        failure = WriteFailure{std::error_code(errno, std::generic_category()), where};
-    for (size_t i = 0; !failure && i < files.size(); ++i) {
-        const NamedFile& file = files[i];
-        if (!writeNewFile(stage / "new" / file.name, file.bytes, modeFor(where / file.name)))
-            failure =
-                WriteFailure{std::error_code(errno, std::generic_category()), where / file.name};
+    auto job = jobFiles(where, files);
+    if (WriteFailure* failure = std::get_if<WriteFailure>(&job)) return *failure;
+    const std::vector<JobFile>& targets = std::get<std::vector<JobFile>>(job);
+    // Held until the hidden folder is gone again, so that a stop asked for meanwhile leaves
+    // the folder as it was, or the whole set in place, and nothing else.
+    StopSignalHold hold;
+    std::error_code error;
+    std::optional<JobFolder> staging = JobFolder::make(where, error);
+    if (!staging) return WriteFailure{error, where};
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!writeNewFile(staging->fresh(files[i].name), files[i].bytes,
+                          heritageOf(targets[i].target)))
+            return WriteFailure{systemError(errno), where / files[i].name};
+        if (hold.stopAsked())
+            return WriteFailure{refusal(OutputRefusal::interrupted), where / files[i].name};
     }
-    if (!failure) failure = placeAll(where, stage, files, replace);
-    std::error_code ignored;
-    fs::remove_all(stage, ignored);
-    return failure;
+    return placeAll(where, *staging, targets, replace, hold);
 }
 
 }  // namespace vld

@@ -112,6 +112,124 @@ expect 1 "inplace/fruits-05.png: cannot be written (is a folder); nothing was wr
 [ "$(cat inplace/fruits-01.png)" = old ] || fail "a replaced file did not get its old bytes back"
 [ "$(cat inplace/fruits-05.png/keep)" = mine ] || fail "the folder in the way was touched"
 
+# An output that is not a regular file is refused by what it is, with --force or without; a
+# reader at the FIFO gets nothing, and the device node stays
+if [ "$(id -u)" = 0 ]; then
+  mknod fakenull c 1 3
+  mknod fakedisk b 7 200
+  mkfifo pipe.png
+  mkdir devices && mknod devices/fruits-04.png c 1 3
+  timeout 10 cat pipe.png >heard &
+  reader=$!
+  for force in "" --force; do
+    expect 1 "fakenull: cannot be written (is a device)" strip fruits.rdf fakenull $force
+    expect 1 "fakedisk: cannot be written (is a device)" spin fruits.rdf fakedisk $force
+    expect 1 "pipe.png: cannot be written (is a FIFO)" strip fruits.rdf pipe.png $force
+    expect 1 "devices/fruits-04.png: cannot be written (is a device); nothing was written" \
+      export fruits.rdf devices $force
+  done
+  ln -s fakenull tonull.gif
+  expect 1 "tonull.gif: cannot be written (is a device)" spin fruits.rdf tonull.gif --force
+  [ -c fakenull ] && [ -b fakedisk ] && [ -p pipe.png ] && [ -c devices/fruits-04.png ] ||
+    fail "a device node or FIFO was replaced"
+  : >pipe.png  # the reader's end: it hears only this empty write
+  wait "$reader"
+  [ ! -s heard ] || fail "the FIFO's reader was handed $(wc -c <heard) bytes"
+  rm -rf fakenull fakedisk pipe.png devices tonull.gif heard
+fi
+
+# Two outputs of one job that are one file: by a link to another name, or a hard link
+mkdir twice && "$vldreel" export fruits.rdf twice >/dev/null
+cp -r twice twice.before
+ln -sf fruits-02.png twice/fruits-01.png
+expect 1 "twice/fruits-02.png: is the same file as twice/fruits-01.png, another output of this job; nothing was written" \
+  export fruits.rdf twice --force
+rm twice/fruits-01.png && cp twice.before/fruits-01.png twice/
+ln -f twice/fruits-03.png twice/fruits-07.png
+expect 1 "twice/fruits-07.png: is the same file as twice/fruits-03.png, another output of this job; nothing was written" \
+  export fruits.rdf twice --force
+rm twice/fruits-07.png && cp twice.before/fruits-07.png twice/
+ln -sf gone.png twice/fruits-09.png && ln -sf ./gone.png twice/fruits-10.png
+expect 1 "twice/fruits-10.png: is the same file as twice/fruits-09.png, another output of this job; nothing was written" \
+  export fruits.rdf twice --force
+rm -rf twice twice.before
+
+# A replaced file keeps its owner, group and mode, alone or as one of a set, through a link too
+if [ "$(id -u)" = 0 ]; then
+  mkdir owned && "$vldreel" export fruits.rdf owned >/dev/null && cp fruits.rdf owned/
+  echo old >owned/strip.png
+  chown 4321:4322 owned/strip.png owned/fruits-03.png owned/fruits.rdf
+  chmod 640 owned/strip.png owned/fruits-03.png && chmod 604 owned/fruits.rdf
+  ln -s strip.png owned/link.png
+  convert horshoe.pcx PNG32:horseshoe.png
+  for job in "strip fruits.rdf owned/link.png" "export fruits.rdf owned" \
+    "import owned/fruits.rdf --icon 2 horseshoe.png"; do
+    expect 0 "" $job --force
+  done
+  for file in strip.png:640 fruits-03.png:640 fruits.rdf:604; do
+    got=$(stat -c '%u:%g %a' "owned/${file%:*}")
+    [ "$got" = "4321:4322 ${file#*:}" ] || fail "owned/${file%:*} became $got"
+  done
+  [ "$(stat -c '%u %a' owned/fruits-04.png)" = "0 644" ] || fail "a file of root's changed owner"
+  rm -rf owned horseshoe.png
+fi
+
+# A job stopped while its files are moved into place: the move of the eighth is held up (the
+# journal's own rename comes first) and the signal sent meanwhile. SIGINT, SIGTERM and SIGHUP
+# take the job back before the tool ends by them; after SIGKILL the next run into the folder
+# does, or finishes the job when every file was in place, and says so.
+old_set() {
+  rm -rf cut && mkdir cut
+  for name in 0{1,2,3,4,5,6,7,8,9} 10 sheet; do echo "old $name" >"cut/fruits-$name.png"; done
+  echo old >cut/fruits.txt
+}
+# cut SIGNAL SYSCALL N: exports into cut, SIGNAL sent while the SYSCALL's Nth call is held up;
+# prints the exit status
+cut() (
+  set -m  # a job of its own, where SIGINT is not ignored
+  strace -qq -o /dev/null -e trace="$2" -e inject="$2":delay_enter=3000000:when="$3" \
+    "$vldreel" export fruits.rdf cut --force >/dev/null 2>cut.err &
+  tracer=$!
+  for _ in $(seq 100); do
+    traced=$(pgrep -P "$tracer")
+    [ -n "$traced" ] && [ -n "$(find cut -name journal)" ] && break
+    sleep 0.05
+  done
+  sleep 0.5
+  kill -"$1" "$traced"
+  wait "$tracer"
+  echo $?
+) 2>/dev/null
+is_old_set() {
+  for name in 0{1,2,3,4,5,6,7,8,9} 10 sheet; do
+    [ "$(cat "cut/fruits-$name.png")" = "old $name" ] || return 1
+  done
+  [ "$(cat cut/fruits.txt)" = old ]
+}
+if [ "$(id -u)" = 0 ] && command -v strace >/dev/null; then
+  for stop in INT:130 TERM:143 HUP:129; do
+    old_set
+    status=$(cut "${stop%:*}" rename 9)
+    [ "$status" = "${stop#*:}" ] || fail "SIG${stop%:*} at a rename: exit $status ($(cat cut.err))"
+    [ -z "$(ls -A cut | grep '^\.')" ] || fail "SIG${stop%:*} left $(ls -A cut | grep '^\.')"
+    is_old_set || fail "SIG${stop%:*} at a rename left a mixed set"
+  done
+  old_set
+  cut KILL rename 9 >/dev/null
+  [ -n "$(ls -A cut | grep '^\.vld-')" ] || fail "SIGKILL left no job to take back"
+  expect 0 "cut: a job cut short earlier was taken back (7 of 12 files in place); the files are as they were before it" \
+    strip fruits.rdf cut/strip.png
+  [ -z "$(ls -A cut | grep '^\.')" ] || fail "the job taken back left $(ls -A cut | grep '^\.')"
+  is_old_set || fail "the job cut short by SIGKILL was not taken back whole"
+  old_set
+  cut KILL unlink 1 >/dev/null  # every file in place, the journal's removal held up
+  expect 0 "cut: a job cut short earlier was finished (12 of 12 files in place)" \
+    strip fruits.rdf cut/strip.png
+  [ -z "$(ls -A cut | grep '^\.')" ] || fail "the job finished left $(ls -A cut | grep '^\.')"
+  cmp -s cut/fruits-sheet.png pngs/fruits-sheet.png || fail "the job cut short was not finished"
+  rm -rf cut cut.err
+fi
+
 # Why a file cannot be written
 expect 1 "nowhere/x.rdf: cannot be written (no such folder)" convert fruits.zvk nowhere/x.rdf
 expect 1 "fruits.rdf/x.rdf: cannot be written (not a folder)" convert fruits.zvk fruits.rdf/x.rdf
