@@ -44,6 +44,8 @@ struct Editor {
     ScratchMap scratchMap{};
     std::array<int, kIconCount> zvkIconOrder{};
     std::mt19937 random{};
+    // The reel preview's own, so that a preview leaves the sequence of the sprays alone.
+    std::mt19937 reelRandom{};
     bool settingsFileMissing = false;  // "vld.ini" could not be read at start-up
 };
 

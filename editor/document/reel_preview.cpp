@@ -31,15 +31,14 @@ void showView(Editor& ed, const IndexedPicture& view, IndexedPicture& shown) {
 }
 
 // A click (held until it is let go) or a key (both codes of an extended one) ends the show.
+// The key is the preview's alone: it is not left as the last key for the commands after it.
 bool userEnded(Editor& ed) {
     if (ed.mouse.buttons != 0) {
         waitForRelease(ed);
         return true;
     }
     if (!ed.machine.keyWaiting()) return false;
-    uint8_t key = ed.machine.readKey();
-    ed.state.lastKey = key;
-    if (key == kExtendedKey) ed.state.lastKey = ed.machine.readKey();
+    if (ed.machine.readKey() == kExtendedKey) ed.machine.readKey();
     return true;
 }
 
@@ -72,7 +71,7 @@ void showReelPreview(Editor& ed, const ReelStops& stops) {
 }
 
 void previewReelsAtRandom(Editor& ed) {
-    showReelPreview(ed, randomStops(ed.random));
+    showReelPreview(ed, randomStops(ed.reelRandom));
 }
 
 void previewReelsOnCurrentIcon(Editor& ed) {

@@ -36,7 +36,7 @@ class ReelPreviewTest : public test::ScreenTest {
 };
 
 TEST_F(ReelPreviewTest, F2SpinsTheSetAsItIsNowAndStopsOnRandomIcons) {
-    std::mt19937 random = ed.random;
+    std::mt19937 random = ed.reelRandom;
     SpinPlan plan = planSpin(randomStops(random));
     ed.icons.icon(2).at(10, 10) = 222;  // an unsaved change shows on the reel
     ed.state.saved = false;
@@ -64,7 +64,7 @@ TEST_F(ReelPreviewTest, F2SpinsTheSetAsItIsNowAndStopsOnRandomIcons) {
 }
 
 TEST_F(ReelPreviewTest, AtRestTheReelsWaitForTheUserWithoutDrawing) {
-    std::mt19937 random = ed.random;
+    std::mt19937 random = ed.reelRandom;
     SpinPlan plan = planSpin(randomStops(random));
     machine.type(kF2);
     frames(1000);
@@ -107,6 +107,47 @@ TEST_P(ReelPreviewEndTest, AClickOrAKeyEndsItAndPutsBackTheScreen) {
         ASSERT_EQ(machine.screen().pixels[i], before[i])
             << i % kScreenWidth << "," << i / kScreenWidth;
     EXPECT_EQ(ed.state.currentTool, ToolCode::Line);
+}
+
+// After F2 ended by Backspace a later button press must not wait as after a Backspace, nor
+// after Space see a 32, and the sprays after it go on as if it had not been.
+TEST_P(ReelPreviewEndTest, ItLeavesTheEditorAsItFoundIt) {
+    const std::pair<const char*, std::string> endingKeys[] = {
+        {"Backspace", "\b"}, {"Space", " "}, {"F10", std::string("\0D", 2)}};
+    for (const auto& [keyName, ending] : endingKeys) {
+        test::EditorScreenFixture fresh;
+        Editor& e = fresh.ed;
+        ScriptedMachine& m = fresh.machine;
+        m.moveTo(300, 300).idle();
+        fresh.runMainLoop();
+        e.state.lastKey = 'q';
+        e.random.seed(7);
+        m.setMouseLimits(5, 6, 600, 400);
+        m.setMouseSpeed(3, 9);
+        DacTable dac = m.dac();
+        dac[200] = {1, 2, 3};
+        m.loadDac(dac, 0, 256);
+        const std::mt19937 random = e.random;
+        const Framebuffer::Pixels screen = m.screen().pixels;
+        m.type(kF2);
+        for (int i = 0; i < GetParam().frames; ++i) m.idle();
+        if (GetParam().byKey) {
+            m.type(ending);
+        } else {
+            m.press(kLeftButton).idle().release();
+        }
+        m.idle();
+        fresh.runMainLoop();
+        const char* end = GetParam().byKey ? keyName : "a click";
+        EXPECT_EQ(e.state.lastKey, 'q') << "ended by " << end;
+        EXPECT_TRUE(e.random == random) << "ended by " << end << ": it drew from the sprays";
+        EXPECT_EQ(m.mouseLimits.x1, 5);
+        EXPECT_EQ(m.mouseLimits.y2, 400);
+        EXPECT_EQ(std::pair(m.mouseSpeedH, m.mouseSpeedV), std::pair(3, 9));
+        EXPECT_EQ(m.dac(), dac);
+        EXPECT_TRUE(m.screen().pixels == screen) << "ended by " << end;
+        if (!GetParam().byKey) break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, ReelPreviewEndTest,

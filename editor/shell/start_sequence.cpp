@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <system_error>
 
 #include "editor/core/editor.h"
@@ -148,6 +149,7 @@ void runStartSequence(Editor& ed, const std::optional<std::filesystem::path>& na
     ed.state.saved = true;
     ed.random.seed(
         static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    ed.reelRandom.seed(std::random_device{}());
 
     startGraphics(ed);
     ed.pointer.shape = ed.arrowShape;
