@@ -161,9 +161,8 @@ if [ "$(id -u)" = 0 ]; then
   chown 4321:4322 owned/strip.png owned/fruits-03.png owned/fruits.rdf
   chmod 640 owned/strip.png owned/fruits-03.png && chmod 604 owned/fruits.rdf
   ln -s strip.png owned/link.png
-  convert horshoe.pcx PNG32:horseshoe.png
   for job in "strip fruits.rdf owned/link.png" "export fruits.rdf owned" \
-    "import owned/fruits.rdf --icon 2 horseshoe.png"; do
+    "import owned/fruits.rdf --icon 2 pngs/fruits-05.png"; do
     expect 0 "" $job --force
   done
   for file in strip.png:640 fruits-03.png:640 fruits.rdf:604; do
@@ -171,7 +170,7 @@ if [ "$(id -u)" = 0 ]; then
     [ "$got" = "4321:4322 ${file#*:}" ] || fail "owned/${file%:*} became $got"
   done
   [ "$(stat -c '%u %a' owned/fruits-04.png)" = "0 644" ] || fail "a file of root's changed owner"
-  rm -rf owned horseshoe.png
+  rm -rf owned
 fi
 
 # A job stopped while its files are moved into place: the move of the eighth is held up (the
