@@ -4,13 +4,7 @@
 #include <array>
 #include <string>
 
-#include "editor/core/editor.h"
 #include "editor/core/layout.h"
-#include "editor/document/board.h"
-#include "editor/document/document.h"
-#include "editor/files/file_lists.h"
-#include "editor/files/file_prompt.h"
-#include "editor/screen/message_panel.h"
 #include "platform/block_reader.h"
 #include "platform/byte_file.h"
 
@@ -73,48 +67,18 @@ PcxIcon readPcxFile(ByteFile& file) {
     return picture;
 }
 
-void importPcxFile(Editor& ed) {
-    pressButton(ed, layout::kPcxButton);
-    std::optional<std::string> name = askFileName(ed, kQuestionColour, ".PCX:");
-    if (!name) return;
-    std::optional<std::filesystem::path> path =
-        findFile(ed.state.pcxDirectory.str(), *name, ".pcx");
+DecodedIcons decodePcxFile(const std::filesystem::path& path) {
     ByteFile file;
-    if (!path || !file.open(*path)) {
-        showMessage(ed, Scroll::Up, kErrorColour, "Open error !");
-        return;
-    }
-    PcxIcon picture;
-    try {
-        picture = readPcxFile(file);
-    } catch (const IoError&) {
-        // A failing read leaves the icon as it was.
-        showMessage(ed, Scroll::Up, kErrorColour, "Open error !");
-        return;
-    }
-    file.close();
-    if (picture.refused) {
-        showMessage(ed, Scroll::Up, kErrorColour, refusalMessage(*picture.refused));
-        return;
-    }
-    showMessage(ed, Scroll::Up, kNoteColour, "Importing...");
-    hidePointer(ed);
-    markModified(ed);
-    for (int y = 1; y <= kIconSize; ++y) {
-        for (int x = 1; x <= kIconSize; ++x)
-            ed.gfx.plotPixel(previewX(x), previewY(y), picture.pixels.at(x, y));
-    }
-    PixelGrid& icon = ed.icons.icon(ed.state.currentIcon);
-    for (int y = 1; y <= kIconSize; ++y) {
-        for (int x = 1; x <= kIconSize; ++x) {
-            uint8_t colour = ed.gfx.readPixel(previewX(x), previewY(y));
-            icon.at(x, y) = colour;
-            paintBoardCell(ed, x, y, colour);
-        }
-    }
-    showPointer(ed);
-    showMessage(ed, Scroll::Up, kDoneColour, "OK.");
-    markModified(ed);
+    if (!file.open(path)) throw IoError(path.string() + ": cannot be opened");
+    PcxIcon picture = readPcxFile(file);
+    if (picture.refused) return {.refused = refusalMessage(*picture.refused)};
+    return {.icon = picture.pixels};
+}
+
+void importPcxFile(Editor& ed) {
+    static constexpr IconImport kPcx{layout::kPcxButton,         false,         ".PCX:", ".pcx",
+                                     &EditorState::pcxDirectory, decodePcxFile, "OK."};
+    importIcons(ed, kPcx);
 }
 
 }  // namespace vld

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/core/icon_set.h"
+#include "editor/files/icon_import.h"
 #include "platform/byte_file.h"
 
 namespace vld {
@@ -29,6 +30,9 @@ struct PcxIcon {
 // after the data ends early; the file's own palette is not used. Throws IoError when a read
 // fails, so that nothing is changed by half a file.
 PcxIcon readPcxFile(ByteFile& file);
+
+// The picture of a PCX file for the current icon, or why it is not taken.
+DecodedIcons decodePcxFile(const std::filesystem::path& path);
 
 // Replaces the current icon with a 64 x 64 PCX picture (pcxDirectory + NAME.pcx): drawn into
 // the preview, then read back onto the board and into the icon. No undo snapshot is taken.

@@ -3,15 +3,8 @@
 #include <array>
 #include <string>
 
-#include "editor/core/editor.h"
 #include "editor/core/layout.h"
-#include "editor/document/board.h"
-#include "editor/document/document.h"
-#include "editor/files/file_lists.h"
-#include "editor/files/file_prompt.h"
 #include "editor/files/text_reader.h"
-#include "editor/screen/input_waits.h"
-#include "editor/screen/message_panel.h"
 
 namespace vld {
 
@@ -47,44 +40,21 @@ void placeZvkIcons(const ZvkContents& contents, const std::array<int, kIconCount
     }
 }
 
-void importZvkFile(Editor& ed) {
-    pressButton(ed, layout::kZvkButton);
-    discardWaitingKeys(ed);
-    std::optional<std::string> name = askFileName(ed, kQuestionColour, ".ZVK:");
-    if (!name) return;
-    std::optional<std::filesystem::path> path =
-        findFile(ed.state.zvkDirectory.str(), *name, ".zvk");
+DecodedIcons decodeZvkFile(const std::filesystem::path& path) {
     TextReader file;
-    if (!path || !file.open(*path)) {
-        showMessage(ed, Scroll::Up, kErrorColour, "Open error !");
-        return;
-    }
+    if (!file.open(path)) throw IoError(path.string() + ": cannot be opened");
     ZvkContents contents;
-    bool isZvk = false;
-    try {
-        isZvk = readZvkFile(file, contents);
-    } catch (const IoError&) {
-        file.close();
-        showMessage(ed, Scroll::Up, kErrorColour, "Open error !");
-        return;
-    }
-    file.close();
-    if (!isZvk) {
-        showMessage(ed, Scroll::Up, kErrorColour, "Bad file !");
-        return;
-    }
-    showMessage(ed, Scroll::Up, kNoteColour, "Importing...");
-    markModified(ed);
-    resetIconSet(ed);
-    redrawBoard(ed);
-    hidePointer(ed);
-    placeZvkIcons(contents, ed.zvkIconOrder, ed.icons);
-    showPointer(ed);
-    if (!contents.trailerOk) showMessage(ed, Scroll::Up, kErrorColour, "EOF bad !");
-    ed.state.currentIcon = 1;
-    ed.state.undoAvailable = false;
-    redrawBoard(ed);
-    showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
+    if (!readZvkFile(file, contents)) return {.refused = "Bad file !"};
+    // A new set lays its icons in the order the reel file's writer used.
+    IconSet set;
+    placeZvkIcons(contents, kZvkIconOrderValues, set);
+    return {.set = set.pictures, .warning = contents.trailerOk ? "" : "EOF bad !"};
+}
+
+void importZvkFile(Editor& ed) {
+    static constexpr IconImport kZvk{layout::kZvkButton,         true,          ".ZVK:", ".zvk",
+                                     &EditorState::zvkDirectory, decodeZvkFile, "Ok."};
+    importIcons(ed, kZvk);
 }
 
 }  // namespace vld

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "editor/core/icon_set.h"
+#include "editor/files/icon_import.h"
 
 namespace vld {
 
@@ -26,6 +27,9 @@ bool readZvkFile(TextReader& file, ZvkContents& contents);
 // a 4 x 4 square, its colour the block byte - 150.
 void placeZvkIcons(const ZvkContents& contents, const std::array<int, kIconCount>& order,
                    IconSet& into);
+
+// The ten icons of a ZVK reel file in set order, or why it is not taken.
+DecodedIcons decodeZvkFile(const std::filesystem::path& path);
 
 // Replaces the whole set with the ten 16 x 16-block icons of a ZVK reel file
 // (zvkDirectory + NAME.zvk): each block a 4 x 4 square, its colour the block byte - 150.
