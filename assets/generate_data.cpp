@@ -21,6 +21,7 @@
 #include "editor/files/png_image.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/screen/screen_picture.h"
+#include "platform/data_files.h"
 #include "platform/scripted_machine.h"
 #include "platform/standard_colours.h"
 
@@ -112,15 +113,16 @@ int main(int argc, char** argv) {
         fs::create_directories(out);
         DriverFile driver{standardVgaColours(), parseFontArt(readText(sources / "font8x8.txt"))};
         std::array<PixelGrid, kIconCount> symbols = drawSampleSymbols(driver);
-        writeBytes(out / "VISTERA.002", encodeDriverFile(driver));
+        writeBytes(out / kDriverFile, encodeDriverFile(driver));
         writeScreen(
             driver, [&](GraphicsKernel& gfx) { return drawTitleScreen(gfx, symbols); },
-            out / "vld.001", png);
-        writeScreen(driver, drawEditorScreen, out / "vld.002", png);
-        writeBytes(out / "QJ.008", buildExitScreen(readText(sources / "exit_screen.txt")));
-        writeBytes(out / "qj-order.doc", dosText(readText(sources / "qj-order.txt")));
+            out / kTitleScreenFile, png);
+        writeScreen(driver, drawEditorScreen, out / kEditorScreenFile, png);
+        writeBytes(out / kExitScreenFile, buildExitScreen(readText(sources / "exit_screen.txt")));
+        writeBytes(out / kOrderFormFile, dosText(readText(sources / "qj-order.txt")));
         writeSamples(driver, symbols, out / "samples");
-        writeBytes(out / "qmzscrol.gra", drawRibbonPicture(driver.font, symbols, editorPalette()));
+        writeBytes(out / kRibbonPictureFile,
+                   drawRibbonPicture(driver.font, symbols, editorPalette()));
         writeIcon(symbols[0], out / "veldamor.png");
     } catch (const std::exception& error) {
         std::cerr << "vld_assets: " << error.what() << "\n";

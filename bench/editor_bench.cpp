@@ -67,7 +67,7 @@ void BM_FloodFillOfTheWholeIcon(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFillOfTheWholeIcon)->Unit(benchmark::kMillisecond);
 
-void BM_DrawScreenPicture(benchmark::State& state, const char* name) {
+void BM_DrawScreenPicture(benchmark::State& state, std::string_view name) {
     ScriptedMachine machine;
     Editor ed(machine);
     ed.gfx.openGraphics();
@@ -77,8 +77,8 @@ void BM_DrawScreenPicture(benchmark::State& state, const char* name) {
         closeScreenPicture(ed);
     }
 }
-BENCHMARK_CAPTURE(BM_DrawScreenPicture, title, "vld.001")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawScreenPicture, editor, "vld.002")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreenPicture, title, kTitleScreenFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreenPicture, editor, kEditorScreenFile)->Unit(benchmark::kMillisecond);
 
 const std::filesystem::path kBenchFile =
     std::filesystem::temp_directory_path() / "veldamor-bench.rdf";

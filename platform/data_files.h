@@ -40,7 +40,16 @@ class WorkFolder {
     bool entered_ = false;
 };
 
-// A data file of the program (vld.001, VISTERA.002, ...), found in dataDirectories().
+// The program's data files, by the names the generator writes them under; they are found
+// without regard to case.
+inline constexpr std::string_view kTitleScreenFile = "vld.001";
+inline constexpr std::string_view kEditorScreenFile = "vld.002";  // also the editor's palette
+inline constexpr std::string_view kDriverFile = "VISTERA.002";    // the VGA colours and font
+inline constexpr std::string_view kExitScreenFile = "QJ.008";
+inline constexpr std::string_view kOrderFormFile = "qj-order.doc";
+inline constexpr std::string_view kRibbonPictureFile = "qmzscrol.gra";  // the scroller's picture
+
+// A data file of the program (kTitleScreenFile, kDriverFile, ...), found in dataDirectories().
 std::optional<std::filesystem::path> findDataFile(std::string_view name);
 
 }  // namespace vld

@@ -84,15 +84,17 @@ IconSet loadReel(const fs::path& path) {
 // The editor screen picture the editor takes its colours from, checked as the editor checks it
 // when it starts.
 fs::path paletteFile() {
-    auto path = findDataFile("vld.002");
-    if (!path) throw Failure{"vld.002: missing; the editor's palette comes from it"};
+    auto path = findDataFile(kEditorScreenFile);
+    if (!path)
+        throw Failure{std::string(kEditorScreenFile) +
+                      ": missing; the editor's palette comes from it"};
     return *path;
 }
 
 // The inputs of a job that may read the editor's palette: its screen picture is one of them,
 // and no output may take its place.
 std::vector<fs::path> withPaletteFile(std::vector<fs::path> inputs) {
-    if (auto path = findDataFile("vld.002")) inputs.push_back(*path);
+    if (auto path = findDataFile(kEditorScreenFile)) inputs.push_back(*path);
     return inputs;
 }
 

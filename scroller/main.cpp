@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     if (first == "--help" || first == "-h") {
         std::printf(
             "Usage: scroller\n"
-            "Shows the VELDAMOR picture ribbon qmzscrol.gra as a smooth scroll; a key or closing\n"
-            "the window ends it. See scroller(1).\n");
+            "Shows the VELDAMOR picture ribbon %s as a smooth scroll; a key or closing\n"
+            "the window ends it. See scroller(1).\n",
+            vld::kRibbonPictureFile.data());
         return 0;
     }
     if (first == "--version") {
@@ -24,6 +25,6 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { vld::SdlMachine::requestQuit(); });
     vld::SdlMachine machine(vld::SdlMachine::Options{"VELDAMOR scroller", 70});
     vld::EmulatedVga vga(machine, vld::VgaCard{});
-    auto picture = vld::findDataFile("qmzscrol.gra");
-    return vld::runScroller(vga, machine, picture.value_or("qmzscrol.gra"));
+    auto picture = vld::findDataFile(vld::kRibbonPictureFile);
+    return vld::runScroller(vga, machine, picture.value_or(vld::kRibbonPictureFile));
 }

@@ -12,6 +12,7 @@
 #include "editor/files/reel_png.h"
 #include "editor/files/text_reader.h"
 #include "editor/screen/screen_picture.h"
+#include "platform/data_files.h"
 #include "reeltool/reel_tool.h"
 #include "tests/test_support.h"
 
@@ -29,7 +30,7 @@ inline ToolRun vldreel(const std::vector<std::string>& arguments) {
 }
 
 inline Palette8 editorColours() {
-    std::vector<uint8_t> picture = readFile(dataDirectory() / "vld.002");
+    std::vector<uint8_t> picture = readFile(dataDirectory() / kEditorScreenFile);
     return shownColours(pictureDac(std::span<const uint8_t, 768>(picture.end() - 768, 768)));
 }
 

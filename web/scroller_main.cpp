@@ -17,8 +17,8 @@ int main() {
     setenv("VELDAMOR_DATA_DIR", "/data", 1);
     static vld::WebMachine machine(70);
     static vld::EmulatedVga vga(machine, vld::VgaCard{});
-    auto picture = vld::findDataFile("qmzscrol.gra");
-    int code = vld::runScroller(vga, machine, picture.value_or("qmzscrol.gra"));
+    auto picture = vld::findDataFile(vld::kRibbonPictureFile);
+    int code = vld::runScroller(vga, machine, picture.value_or(vld::kRibbonPictureFile));
     vldEnded(code);
     return code;
 }

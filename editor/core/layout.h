@@ -63,8 +63,14 @@ inline constexpr Rect kIconSwitchButton{572, 223, 602, 241};
 inline constexpr Rect kPalettePageButton{607, 227, 637, 245};
 inline constexpr Rect kPalettePanel{577, 249, 633, 473};
 inline constexpr Rect kDescriptionBar{8, 461, 396, 472};
+// The description's first character, its top-left corner, inside the bar.
+inline constexpr int kDescriptionTextX = 12, kDescriptionTextY = 464;
 
 inline constexpr Rect kMessagePanel{509, 12, 629, 102};
+// The panel's bottom line, where messages come in and prompts are typed.
+inline constexpr int kMessageLineX = 510, kMessageLineY = 94;
+// The circle's radius is typed behind its ":" label on that line: its first digit is here.
+inline constexpr int kRadiusDigitsX = kMessageLineX + 9;
 // The clip's preview is drawn into the panel row by row; its column 1 is at this x.
 inline constexpr int kClipPreviewX = 512;
 

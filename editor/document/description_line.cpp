@@ -12,11 +12,11 @@ namespace vld {
 
 namespace {
 
-constexpr int kLineY = 464, kLineBottom = 472;
+constexpr int kLineY = layout::kDescriptionTextY, kLineBottom = layout::kDescriptionBar.y2;
 constexpr size_t kLongest = 45;
 
 int cursorX(size_t typed) {
-    return 12 + 8 * static_cast<int>(typed);
+    return layout::kDescriptionTextX + 8 * static_cast<int>(typed);
 }
 
 void clear(Editor& ed, int x1, int x2) {
@@ -30,7 +30,7 @@ void editDescription(Editor& ed) {
     discardWaitingKeys(ed);
     hidePointer(ed);
     ed.gfx.setSolidFill(8);  // every clearing below is in the bar's colour
-    clear(ed, 8, 396);
+    clear(ed, layout::kDescriptionBar.x1, layout::kDescriptionBar.x2);
     ed.gfx.setDrawColour(14);
     auto& description = ed.icons.description(ed.state.currentIcon);
     // The old description is gone from here on, whatever is typed.
@@ -57,8 +57,7 @@ void editDescription(Editor& ed) {
         clear(ed, cursorX(text.size()), cursorX(text.size()) + 8);
         text.push_back(static_cast<char>(key));
         description = text;
-        ed.gfx.drawText(4 + 8 * static_cast<int>(text.size()), kLineY,
-                        std::string(1, static_cast<char>(key)));
+        ed.gfx.drawText(cursorX(text.size() - 1), kLineY, std::string(1, static_cast<char>(key)));
     }
     markModified(ed);
     clear(ed, cursorX(text.size()), 386);

@@ -22,7 +22,7 @@ constexpr int kTitleNoticeX = 196;
 // of the file or its first byte 26. False when there is no document or the printer did not
 // take the job.
 bool copyOrderFormToPrinter(Editor& ed) {
-    auto path = findDataFile("qj-order.doc");
+    auto path = findDataFile(kOrderFormFile);
     TextReader document;
     if (!path || !document.open(*path)) return false;
     std::string job;

@@ -13,7 +13,7 @@ struct Editor;
 // button gives.
 inline constexpr int kPanelX1 = layout::kMessagePanel.x1, kPanelY1 = layout::kMessagePanel.y1,
                      kPanelX2 = layout::kMessagePanel.x2, kPanelY2 = layout::kMessagePanel.y2;
-inline constexpr int kPanelTextX = 510, kPanelTextY = 94;
+inline constexpr int kPanelTextX = layout::kMessageLineX, kPanelTextY = layout::kMessageLineY;
 inline constexpr int kPanelWidthChars = 15;
 
 // Whether a message scrolls up after it is written, or stays on the bottom line to be written

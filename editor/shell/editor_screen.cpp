@@ -6,6 +6,7 @@
 #include "editor/document/palette_panel.h"
 #include "editor/screen/message_panel.h"
 #include "editor/tools/tool_table.h"
+#include "platform/data_files.h"
 
 namespace vld {
 
@@ -15,7 +16,7 @@ void buildEditorScreen(Editor& ed) {
     ed.state.lastKey = 255;
     setUpPointer(ed);
 
-    openScreenPicture(ed, "vld.002");
+    openScreenPicture(ed, kEditorScreenFile);
     blackOut(ed);
     drawScreenPicture(ed);
     drawEmptyBoard(ed);

@@ -35,7 +35,7 @@ void showExitScreen(Editor& ed) {
     console.clearScreen();
 
     TextReader file;
-    auto path = findDataFile("qj.008");
+    auto path = findDataFile(kExitScreenFile);
     if (!path || !file.open(*path)) throw IoError("cannot open qj.008");
     copyExitScreen(file, console);
     file.close();

@@ -21,7 +21,7 @@ namespace {
 constexpr uint64_t kLargestDataFile = 4u << 20;
 
 // The file's bytes, or nothing when it cannot be opened and read.
-std::optional<std::vector<uint8_t>> readDataFile(const char* name) {
+std::optional<std::vector<uint8_t>> readDataFile(std::string_view name) {
     auto path = findDataFile(name);
     ByteFile file;
     if (!path || !file.open(*path)) return std::nullopt;
@@ -38,9 +38,9 @@ std::optional<std::vector<uint8_t>> readDataFile(const char* name) {
 // garbage or stop the program later, far from its cause.
 bool isSound(std::string_view name, const std::vector<uint8_t>& bytes) {
     if (bytes.size() > kLargestDataFile) return false;
-    if (name == "VISTERA.002") return decodeDriverFile(bytes).has_value();
+    if (name == kDriverFile) return decodeDriverFile(bytes).has_value();
     // An exit screen cut short is harmless: the cells past its end show character 26.
-    if (name == "QJ.008") return true;
+    if (name == kExitScreenFile) return true;
     return screenPictureIsSound(bytes);
 }
 
@@ -55,12 +55,15 @@ bool isSound(std::string_view name, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 void checkRequiredFiles(Editor& ed) {
-    static constexpr std::array kRequired = {"VLD.001", "VLD.002", "VISTERA.002", "QJ.008"};
-    for (const char* name : kRequired) {
+    static constexpr std::array kRequired = {kTitleScreenFile, kEditorScreenFile, kDriverFile,
+                                             kExitScreenFile};
+    for (std::string_view name : kRequired) {
+        // The messages name each file in capitals, as DOS listed them.
+        std::string shown(name);
+        for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         std::optional<std::vector<uint8_t>> bytes = readDataFile(name);
-        if (!bytes) refuseFile(ed, std::string("The file ") + name + " is missing.");
-        if (!isSound(name, *bytes))
-            refuseFile(ed, std::string("The file ") + name + " is damaged.");
+        if (!bytes) refuseFile(ed, "The file " + shown + " is missing.");
+        if (!isSound(name, *bytes)) refuseFile(ed, "The file " + shown + " is damaged.");
     }
 }
 

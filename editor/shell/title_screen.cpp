@@ -4,12 +4,13 @@
 #include "editor/core/layout.h"
 #include "editor/files/printing.h"
 #include "editor/screen/input_waits.h"
+#include "platform/data_files.h"
 #include "platform/key_codes.h"
 
 namespace vld {
 
 void showTitleScreen(Editor& ed) {
-    openScreenPicture(ed, "vld.001");
+    openScreenPicture(ed, kTitleScreenFile);
     loadPicturePalette(ed);
     blackOut(ed);
     drawScreenPicture(ed);

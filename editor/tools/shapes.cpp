@@ -163,7 +163,7 @@ void promptRadius(Editor& ed) {
     ed.gfx.setDrawColour(14);
     std::string digits;
     ed.gfx.setSolidFill(0);
-    auto cursorX = [&] { return 519 + 8 * static_cast<int>(digits.size()); };
+    auto cursorX = [&] { return layout::kRadiusDigitsX + 8 * static_cast<int>(digits.size()); };
     auto clearFromCursor = [&] {
         ed.gfx.fillBar(cursorX(), kPanelTextY, cursorX() + 16, kPanelTextY + 7);
     };
@@ -187,8 +187,7 @@ void promptRadius(Editor& ed) {
         if (key < '0' || key > '9') continue;
         clearFromCursor();
         digits.push_back(static_cast<char>(key));
-        ed.gfx.drawText(511 + 8 * static_cast<int>(digits.size()), kPanelTextY,
-                        std::string(1, static_cast<char>(key)));
+        ed.gfx.drawText(cursorX() - 8, kPanelTextY, std::string(1, static_cast<char>(key)));
     }
     clearFromCursor();
     ed.state.radius = static_cast<int16_t>(digits.empty() ? 99 : std::stoi(digits));
