@@ -104,7 +104,7 @@ TEST_F(ColourImportTest, DitheringBringsAnAreaNearerAColourThePaletteLacks) {
         } else {
             EXPECT_LT(off, flatOff / 3) << name << " looks " << off << " off, flat " << flatOff;
         }
-        EXPECT_EQ(std::atoi(run.out.c_str()), 2048) << name << ": " << run.out;
+        EXPECT_EQ(test::inexactTold(run.out), 2048) << name << ": " << run.out;
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(ColourImportTest, TheColourErrorSaysHowFarAndWhere) {
            "-type TrueColor PNG24:sheet.png");
     test::ToolRun run = vldreel({"import", "new.rdf", "sheet.png"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(std::atoi(run.out.c_str()), 2) << run.out;
+    EXPECT_EQ(test::inexactTold(run.out), 2) << run.out;
     Figures told = figuresIn(run.out);
     EXPECT_NEAR(told.largest, large, 0.0006) << run.out;
     EXPECT_EQ(told.icon, 7) << run.out;

@@ -64,8 +64,11 @@ std::string column(std::string text, size_t width) {
 
 const std::vector<ReelOption>& reelOptions() {
     static const std::vector<ReelOption> options = {
-        {"--force", "", "replace files that exist",
+        {"--force", "",
+         "replace files that exist (import and convert --icon change one icon in place)",
          [](Options& o, const std::string&) { o.force = true; }},
+        {"--quiet", "", "nothing on standard output: not what was written, nor the colour error",
+         [](Options& o, const std::string&) { o.quiet = true; }},
         {"--icon", "N", "the icon (1..10) a picture replaces or goes into",
          [](Options& o, const std::string& v) {
              o.icon = wholeNumber(v, 1, kIconCount, "--icon");

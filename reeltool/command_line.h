@@ -16,6 +16,7 @@ namespace vld {
 struct Options {
     std::vector<std::string> files;
     bool force = false;
+    bool quiet = false;
     std::optional<int> icon;
     int scale = 1;
     std::optional<ReelStops> stops;

@@ -162,11 +162,14 @@ int info(const Options& options, std::ostream& out, std::ostream&) {
         out << (icon < 10 ? " " : "") << icon << "  " << summary.colours
             << (summary.colours == 1 ? " colour   " : " colours  ") << summary.description << "\n";
     }
-    out << "closing mark: " << (reading.trailerOk ? "right" : "missing or wrong") << "\n";
+    out << "closing mark: "
+        << (reading.trailerOk ? "right (the file ends as a whole reel data file ends)"
+                              : "missing or wrong (the file is cut short or damaged at its end)")
+        << "\n";
     return unsoundness(reading).empty() ? 0 : 1;
 }
 
-int writePalette(const Options& options, std::ostream&, std::ostream&) {
+int writePalette(const Options& options, std::ostream& out, std::ostream&) {
     if (options.files.size() != 1) throw UsageError{"palette takes one file to write"};
     const fs::path target = options.files[0];
     std::optional<std::vector<uint8_t>> bytes =
@@ -175,6 +178,7 @@ int writePalette(const Options& options, std::ostream&, std::ostream&) {
     if (bytes->empty()) throw Failure{target.string() + ": cannot be encoded"};
     refuseOverwritingInput(target, std::array{paletteFile()});
     writeOutputFile(target, *bytes, options.force);
+    out << "wrote " << target.string() << ", the " << kOfferedColours << " drawing colours\n";
     return 0;
 }
 
@@ -283,6 +287,8 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
         if (!take(set, *options.icon, readPicture(pngs[0], Wanted::Icon, asked, err)))
             tellUndescribed(pngs[0], {*options.icon}, true, err);
         writeOutputFile(reel, encodeReelDataFile(set), true);
+        out << "wrote " << reel.string() << ", icon " << *options.icon << " from "
+            << pngs[0].string() << "\n";
     } else {
         size_t count = pngs.size(), ten = static_cast<size_t>(kIconCount);
         if (count != 1 && count != ten && count != ten + 1)
@@ -321,6 +327,8 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
         }
         if (pictures.size() == 1) tellUndescribed(pngs[0], undescribed, false, err);
         writeOutputFile(reel, encodeReelDataFile(set), options.force);
+        out << "wrote " << reel.string() << ", the ten icons from "
+            << (pictures.size() == 1 ? pngs[0].string() : "ten PNGs") << "\n";
     }
     tellInexact(error, options.dither, out);
     return 0;
@@ -390,7 +398,7 @@ void matchPcxColours(PixelGrid& icon, const fs::path& path, const std::vector<ui
     }
 }
 
-int convert(const Options& options, std::ostream&, std::ostream& err) {
+int convert(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.files.size() != 2) throw UsageError{"convert takes a file and a reel data file"};
     const fs::path from = options.files[0], reel = options.files[1];
     std::string kind = lowerExtension(from);
@@ -409,6 +417,7 @@ int convert(const Options& options, std::ostream&, std::ostream& err) {
         IconSet set = emptySet();
         placeZvkIcons(contents, kZvkIconOrderValues, set);
         writeOutputFile(reel, encodeReelDataFile(set), options.force);
+        out << "wrote " << reel.string() << ", the ten icons of " << from.string() << "\n";
         return 0;
     }
     if (kind == ".pcx") {
@@ -422,6 +431,8 @@ int convert(const Options& options, std::ostream&, std::ostream& err) {
         matchPcxColours(icon, from, bytes, options.remap, err);
         set.icon(*options.icon) = icon;
         writeOutputFile(reel, encodeReelDataFile(set), true);
+        out << "wrote " << reel.string() << ", icon " << *options.icon << " from " << from.string()
+            << "\n";
         return 0;
     }
     throw UsageError{"convert takes a .zvk or a .pcx file"};
@@ -483,39 +494,42 @@ const std::vector<ReelCommand>& reelCommands() {
          {{"info REEL.rdf [--json]", "check a reel file: size, icons, colours"}},
          info},
         {"export",
-         {"--icon", "--scale", "--transparent", "--columns", "--padding", "--data", "--force"},
+         {"--icon", "--scale", "--transparent", "--columns", "--padding", "--data", "--force",
+          "--quiet"},
          {{"export REEL.rdf DIR [--scale N] [--transparent] [--columns N] [--padding P] "
-           "[--data FILE.json] [--force]",
+           "[--data FILE.json] [--force] [--quiet]",
            "NAME-01..10.png, NAME-sheet.png, NAME.txt"},
-          {"export REEL.rdf DIR --icon N [--scale N] [--transparent] [--force]",
+          {"export REEL.rdf DIR --icon N [--scale N] [--transparent] [--force] [--quiet]",
            "NAME-0N.png alone"}},
          exportPngs},
         {"import",
-         {"--icon", "--dither", "--columns", "--padding", "--force"},
+         {"--icon", "--dither", "--columns", "--padding", "--force", "--quiet"},
          {{"import REEL.rdf PNG... [--dither none|ordered|diffusion] [--columns N] [--padding P] "
-           "[--force]",
+           "[--force] [--quiet]",
            "ten icon PNGs or one sheet (or both: the icons)"},
-          {"import REEL.rdf --icon N PNG [--dither none|ordered|diffusion]",
-           "replace icon N of an existing reel file"}},
+          {"import REEL.rdf --icon N PNG [--dither none|ordered|diffusion] [--quiet]",
+           "icon N of an existing reel file, changed in place"}},
          importPngs},
         {"convert",
-         {"--icon", "--remap", "--force"},
-         {{"convert IN.zvk OUT.rdf [--force]", "a ZVK reel file as a reel data file"},
-          {"convert IN.pcx OUT.rdf --icon N [--remap]", "a 64 x 64 PCX picture into icon N"}},
+         {"--icon", "--remap", "--force", "--quiet"},
+         {{"convert IN.zvk OUT.rdf [--force] [--quiet]", "a ZVK reel file as a reel data file"},
+          {"convert IN.pcx OUT.rdf --icon N [--remap] [--quiet]",
+           "a 64 x 64 PCX picture into icon N, in place"}},
          convert},
         {"palette",
-         {"--force"},
-         {{"palette OUT.gpl|OUT.pal|OUT.hex|OUT.png [--force]",
+         {"--force", "--quiet"},
+         {{"palette OUT.gpl|OUT.pal|OUT.hex|OUT.png [--force] [--quiet]",
            "the 224 drawing colours for other tools"}},
          writePalette},
         {"strip",
-         {"--scale", "--force"},
-         {{"strip REEL.rdf OUT.png [--scale N] [--force]", "the ten icons stacked as one PNG"}},
+         {"--scale", "--force", "--quiet"},
+         {{"strip REEL.rdf OUT.png [--scale N] [--force] [--quiet]",
+           "the ten icons stacked as one PNG"}},
          strip},
         {"spin",
-         {"--stops", "--seed", "--scale", "--fps", "--loop", "--force"},
+         {"--stops", "--seed", "--scale", "--fps", "--loop", "--force", "--quiet"},
          {{"spin REEL.rdf OUT.gif [--stops A,B,C | --seed N] [--scale N] [--fps N] [--loop] "
-           "[--force]",
+           "[--force] [--quiet]",
            "the three reels spinning, an animated GIF"}},
          spin},
     };
@@ -526,7 +540,8 @@ int runReelTool(const std::vector<std::string>& arguments, std::ostream& out, st
     try {
         Options options;
         const ReelCommand& command = chosenCommand(reelCommands(), arguments, options);
-        return command.run(options, out, err);
+        std::ostream nowhere(nullptr);  // a stream without a buffer drops what it is given
+        return command.run(options, options.quiet ? nowhere : out, err);
     } catch (const UsageError& usage) {
         err << "vldreel: " << usage.line << "\n" << usageText(reelCommands());
         return 2;

@@ -43,7 +43,8 @@ class ReelToolTest : public ::testing::Test {
         for (const std::string& file : iconFiles("out", name)) import.push_back(file);
         ToolRun imported = vldreel(import);
         EXPECT_EQ(imported.code, 0) << imported.err;
-        EXPECT_EQ(imported.out, "") << "every pixel kept its index";
+        EXPECT_EQ(imported.out, "wrote back.rdf, the ten icons from ten PNGs\n")
+            << "every pixel kept its index";
         EXPECT_EQ(test::readFile("back.rdf"), test::readFile(name + ".rdf"));
         EXPECT_EQ(vldreel({"import", "sheet.rdf", "out/" + name + "-sheet.png"}).code, 0);
         EXPECT_EQ(test::readFile("sheet.rdf"), test::readFile(name + ".rdf"));
@@ -269,12 +270,12 @@ TEST_F(ReelToolTest, PicturesOfEveryKindImportToTheNearestColours) {
         }
         // ImageMagick may dither a pixel or two of the off colour: the count is told, not fixed.
         if (kind.inexact > 0) {
-            int told = std::atoi(run.out.c_str());
+            int told = test::inexactTold(run.out);
             EXPECT_GT(told, kind.inexact - 8) << kind.name << ": " << run.out;
             EXPECT_LE(told, kind.inexact) << kind.name;
             EXPECT_NE(run.out.find("not matched exactly"), std::string::npos);
         } else {
-            EXPECT_EQ(run.out, "") << kind.name;
+            EXPECT_EQ(run.out, "wrote set.rdf, icon 3 from " + file + "\n") << kind.name;
         }
         EXPECT_EQ(set.description(3).str().substr(0, 11), "Golden bell") << "no text: kept";
     }
@@ -409,6 +410,65 @@ TEST_F(ReelToolTest, InfoAndConvertUseTheEditorsRules) {
     EXPECT_EQ(vldreel({"import", "zvk.rdf"}).code, 2) << "an import names its PNGs";
     EXPECT_EQ(vldreel({"export", "zvk.rdf", "out", "--scale", "17"}).code, 2);
     EXPECT_EQ(vldreel({"frobnicate"}).code, 2);
+}
+
+}  // namespace
+}  // namespace vld
+
+namespace vld {
+namespace {
+
+// Each command that writes says what it wrote and where, in one line; --quiet keeps it (and
+// only it) from standard output, the file written all the same.
+TEST_F(ReelToolTest, EveryCommandThatWritesSaysWhatUnlessQuiet) {
+    fs::path samples = test::dataDirectory() / "samples";
+    fs::copy_file(samples / "fruits.rdf", "fruits.rdf");
+    fs::copy_file(samples / "fruits.zvk", "fruits.zvk");
+    fs::copy_file(samples / "horshoe.pcx", "horshoe.pcx");
+    ASSERT_EQ(vldreel({"export", "fruits.rdf", "out", "--quiet"}).out, "");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string written, line;
+        bool inPlace;  // changes one icon of a file that is there
+    } cases[] = {
+        {{"import", "a.rdf", "out/fruits-sheet.png"},
+         "a.rdf",
+         "wrote a.rdf, the ten icons from out/fruits-sheet.png\n",
+         false},
+        {{"import", "a.rdf", "--icon", "2", "out/fruits-02.png"},
+         "a.rdf",
+         "wrote a.rdf, icon 2 from out/fruits-02.png\n",
+         true},
+        {{"convert", "fruits.zvk", "z.rdf"},
+         "z.rdf",
+         "wrote z.rdf, the ten icons of fruits.zvk\n",
+         false},
+        {{"convert", "horshoe.pcx", "z.rdf", "--icon", "4"},
+         "z.rdf",
+         "wrote z.rdf, icon 4 from horshoe.pcx\n",
+         true},
+        {{"palette", "colours.gpl"},
+         "colours.gpl",
+         "wrote colours.gpl, the 224 drawing colours\n",
+         false},
+        {{"strip", "fruits.rdf", "strip.png"}, "strip.png", "wrote strip.png, 64 x 640\n", false},
+    };
+    for (const auto& c : cases) {
+        ToolRun run = vldreel(c.arguments);
+        EXPECT_EQ(run.code, 0) << c.line << run.err;
+        EXPECT_EQ(run.out, c.line);
+        if (!c.inPlace) fs::remove(c.written);
+        std::vector<std::string> quiet = c.arguments;
+        quiet.push_back("--quiet");
+        run = vldreel(quiet);
+        EXPECT_EQ(run.code, 0) << c.line << run.err;
+        EXPECT_EQ(run.out, "") << c.line;
+        EXPECT_TRUE(fs::exists(c.written)) << c.line;
+    }
+    ToolRun info = vldreel({"info", "fruits.rdf"});
+    EXPECT_NE(info.out.find("closing mark: right (the file ends as a whole reel data file ends)"),
+              std::string::npos)
+        << info.out;
 }
 
 }  // namespace

@@ -34,6 +34,14 @@ inline Palette8 editorColours() {
     return shownColours(pictureDac(std::span<const uint8_t, 768>(picture.end() - 768, 768)));
 }
 
+// How many pixels an import said were not matched exactly; 0 when it said nothing of it.
+inline int inexactTold(const std::string& out) {
+    size_t at = out.find(" not matched exactly");
+    if (at == std::string::npos) return 0;
+    size_t line = out.rfind('\n', at);
+    return std::atoi(out.c_str() + (line == std::string::npos ? 0 : line + 1));
+}
+
 // ImageMagick's "rgb(r,g,b)" of a colour.
 inline std::string magickColour(const Rgb8& c) {
     return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +

@@ -318,7 +318,7 @@ expect 1 "colours.hex: exists; --force replaces it" palette colours.hex
   fail "swatch cell 18 is not colour 18"
 convert -size 64x64 "xc:#$(sed -n 41p colours.hex)" PNG24:colour40.png
 cp fruits.rdf solid.rdf
-[ -z "$("$vldreel" import solid.rdf --icon 1 colour40.png 2>/dev/null)" ] ||
+[ "$("$vldreel" import solid.rdf --icon 1 colour40.png 2>/dev/null)" = "wrote solid.rdf, icon 1 from colour40.png" ] ||
   fail "a colour of the palette file is not matched exactly"
 
 # A PCX with a palette of its own: its numbers are taken as they are and the difference told,
