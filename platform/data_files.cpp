@@ -73,6 +73,15 @@ std::vector<fs::path> dataDirectories() {
     return directories;
 }
 
+std::optional<fs::path> documentationFolder() {
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    fs::path folder = program.parent_path().parent_path() / "share/doc/veldamor";
+    if (!fs::is_directory(folder, error)) return std::nullopt;
+    return folder;
+}
+
 std::optional<fs::path> userDirectory(const char* variable, std::string_view fallback) {
     if (const char* set = std::getenv(variable); set && fs::path(set).is_absolute())
         return fs::path(set) / "veldamor";

@@ -15,6 +15,10 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
 // data directory beside the installed or built program, or the one VELDAMOR_DATA_DIR names.
 std::vector<std::filesystem::path> dataDirectories();
 
+// Where an installed program's documents are (the README and the change log): share/doc/veldamor
+// beside its bin folder. Nothing when there is none, as for a program run from its build tree.
+std::optional<std::filesystem::path> documentationFolder();
+
 // The user's own folder of a kind, as the XDG base directories name it: the variable's folder
 // (XDG_STATE_HOME, XDG_CONFIG_HOME) when it is set to an absolute path, else the fallback below
 // $HOME (".local/state", ".config"), each with "veldamor" appended. Nothing without a home.

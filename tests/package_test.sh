@@ -20,7 +20,7 @@ for file in bin/vldedit bin/scroller bin/vldreel share/veldamor/vld.002 share/ve
             share/applications/scroller.desktop share/mime/packages/veldamor-reel.xml \
             share/icons/hicolor/64x64/apps/veldamor.png share/man/man1/vldedit.1.gz \
             share/man/man1/scroller.1.gz share/man/man1/vldreel.1.gz share/doc/veldamor/copyright \
-            share/doc/veldamor/changelog.gz share/metainfo/org.veldamor.vldedit.metainfo.xml; do
+            share/doc/veldamor/changelog.gz share/doc/veldamor/README.md share/metainfo/org.veldamor.vldedit.metainfo.xml; do
   [ -e "$usr/$file" ] || fail "$file not in the package"
 done
 # Packaged for /usr: the man page names the data folder there, and no cache of the build
@@ -33,6 +33,8 @@ grep -q "Copyright (c) .* the VELDAMOR developers" "$usr/share/doc/veldamor/copy
 cd "$scratch"
 "$usr/bin/vldedit" --version | grep -qx "vldedit (VELDAMOR) $version" || fail "vldedit --version"
 help=$("$usr/bin/vldedit" --help)
+grep -qF "The README and the change log are in $usr/share/doc/veldamor." <<<"$help" ||
+  fail "vldedit --help does not point to the README"
 for key in Ctrl+S Ctrl+O Ctrl+Z Ctrl+Q Ctrl+E " 1..7 " "Page Up" "Page Down" " F1 " " F2 " Shift+F2 Alt+Enter; do
   grep -qF -- "$key" <<<"$help" || fail "vldedit --help does not name the key $key"
 done

@@ -8,6 +8,7 @@
 #include "editor/core/editor.h"
 #include "editor/shell/start_sequence.h"
 #include "editor/tools/tool_table.h"
+#include "platform/data_files.h"
 #include "platform/sdl_machine.h"
 
 namespace {
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
             "Reel files are kept in the current folder, or in the folder of the REEL.rdf named;\n"
             "see vldedit(1) and the README.\n",
             vld::toolKeys().c_str());
+        if (auto documents = vld::documentationFolder())
+            std::printf("The README and the change log are in %s.\n", documents->c_str());
         return 0;
     }
     if (first == "--version") {
