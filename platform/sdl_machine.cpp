@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -288,30 +291,96 @@ SDL_Surface* SdlMachine::drawingSurface() {
     return surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
 }
 
-void SdlMachine::convertRect(const PixelRect& rect) {
+namespace {
+
+// Copies a widened row into the window surface past the cache: at a large scale the surface
+// is megabytes a frame that this program only writes and the X server reads next, and through
+// the cache every line written is first read in. The stores are made visible to the X server
+// by finishStreaming.
+void streamRow(uint8_t* to, const uint32_t* row, size_t bytes) {
+    const auto* from = reinterpret_cast<const uint8_t*>(row);
+#if defined(__SSE2__)
+    size_t head = std::min(bytes, (16 - reinterpret_cast<uintptr_t>(to) % 16) % 16);
+    std::memcpy(to, from, head);
+    size_t at = head;
+    for (; at + 16 <= bytes; at += 16) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+    }
+    std::memcpy(to + at, from + at, bytes - at);
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
+void finishStreaming() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
+// The columns of a row that differ from what the window shows, narrowed from `from`..`to`;
+// nothing (first > last) when the row is unchanged there.
+std::pair<int, int> changedSpan(const uint8_t* row, const uint8_t* shown, int from, int to) {
+    if (std::memcmp(row + from, shown + from, static_cast<size_t>(to - from + 1)) == 0)
+        return {1, 0};
+    while (row[from] == shown[from]) ++from;
+    while (row[to] == shown[to]) --to;
+    return {from, to};
+}
+
+}  // namespace
+
+void SdlMachine::convertChanged(const PixelRect& rect, bool onlyDiffering) {
     SDL_Surface* target = drawingSurface();
     auto* base = static_cast<uint8_t*>(target->pixels);
-    size_t bytes = static_cast<size_t>(rect.x2 - rect.x1 + 1) * scale_ * sizeof(uint32_t);
-    size_t width = static_cast<size_t>(rect.x2 - rect.x1 + 1);
+    const auto pitch = static_cast<size_t>(target->pitch);
+    // Consecutive converted rows make one update area, as wide as the widest of them.
+    PixelRect run;
+    auto endRun = [&] {
+        if (run.empty()) return;
+        updateAreas_.push_back({offsetX_ + run.x1 * scale_, offsetY_ + run.y1 * scale_,
+                                (run.x2 - run.x1 + 1) * scale_, (run.y2 - run.y1 + 1) * scale_});
+        run = {};
+    };
+    wide_.resize(static_cast<size_t>(kScreenWidth) * scale_);
+    wideRow_ = -1;
     for (int y = rect.y1; y <= rect.y2; ++y) {
         const uint8_t* source = screen_.row(y);
-        auto* line = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(offsetY_ + y * scale_) *
-                                                            target->pitch) +
-                     offsetX_ + rect.x1 * scale_;
-        // A row like the one above (the scroller's rows repeat) is copied whole.
-        bool sameAsAbove =
-            y > rect.y1 && std::memcmp(source + rect.x1, screen_.row(y - 1) + rect.x1, width) == 0;
-        if (sameAsAbove) {
-            std::memcpy(line, reinterpret_cast<uint8_t*>(line) - target->pitch, bytes);
-        } else {
-            widenRow(scale_, source, rect.x1, rect.x2, dacPixels_, line);
+        uint8_t* shown = &shown_[static_cast<size_t>(y) * kScreenWidth];
+        auto [from, to] = onlyDiffering ? changedSpan(source, shown, rect.x1, rect.x2)
+                                        : std::pair{rect.x1, rect.x2};
+        if (from > to) {
+            endRun();
+            continue;
         }
-        for (int repeat = 1; repeat < scale_; ++repeat) {
-            std::memcpy(
-                reinterpret_cast<uint8_t*>(line) + static_cast<size_t>(repeat) * target->pitch,
-                line, bytes);
+        const auto width = static_cast<size_t>(to - from + 1);
+        const size_t bytes = width * static_cast<size_t>(scale_) * sizeof(uint32_t);
+        uint8_t* line = base + static_cast<size_t>(offsetY_ + y * scale_) * pitch +
+                        static_cast<size_t>(offsetX_ + from * scale_) * sizeof(uint32_t);
+        // Each source row is widened once, and a row like the one above (the scroller's and
+        // the reels' rows repeat) not even that; the window rows for the scale are copies.
+        bool sameAsAbove = wideRow_ == y - 1 && wideFrom_ <= from && to <= wideTo_ &&
+                           std::memcmp(source + from, screen_.row(y - 1) + from, width) == 0;
+        if (!sameAsAbove) {
+            widenRow(scale_, source, from, to, dacPixels_, wide_.data());
+            wideFrom_ = from;
+            wideTo_ = to;
+        }
+        wideRow_ = y;
+        const uint32_t* widened = wide_.data() + static_cast<size_t>(from - wideFrom_) * scale_;
+        for (int repeat = 0; repeat < scale_; ++repeat)
+            streamRow(line + static_cast<size_t>(repeat) * pitch, widened, bytes);
+        std::memcpy(shown + from, source + from, width);
+        if (!run.empty() && run.y2 == y - 1) {
+            run.include(from, y, to, y);
+        } else {
+            endRun();
+            run = {from, y, to, y};
         }
     }
+    endRun();
+    finishStreaming();
 }
 
 void SdlMachine::paintBorders() {
@@ -328,7 +397,10 @@ void SdlMachine::present(bool force) {
     SDL_Surface* target = drawingSurface();
     if (!target) return;
     // Only where something was drawn or a changed entry is used needs new colours: a pulsing
-    // marker is a small cell, not the whole screen.
+    // marker is a small cell, not the whole screen. Of what was drawn, only the rows and
+    // columns that differ from what the window shows are converted and sent: the reels that
+    // still spin, not the ones at rest.
+    bool newColours = usage_.anyChanged();
     PixelRect changed = usage_.takeRepaint(screen_);
     if (needFullRepaint_) {
         paintBorders();
@@ -336,19 +408,27 @@ void SdlMachine::present(bool force) {
     }
     if (changed.empty()) return;
     if (SDL_MUSTLOCK(target) && !sdlSucceeded(SDL_LockSurface(target), "SDL_LockSurface")) return;
-    convertRect(changed);
+    updateAreas_.clear();
+    convertChanged(changed, !needFullRepaint_ && !newColours);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_Rect area{offsetX_ + changed.x1 * scale_, offsetY_ + changed.y1 * scale_,
-                  (changed.x2 - changed.x1 + 1) * scale_, (changed.y2 - changed.y1 + 1) * scale_};
+    // Many small areas cost the X server more than their bounding box.
+    if (updateAreas_.size() > kMostUpdateAreas) {
+        SDL_Rect box = updateAreas_.front();
+        for (const SDL_Rect& area : updateAreas_) SDL_UnionRect(&box, &area, &box);
+        updateAreas_.assign(1, box);
+    }
     if (shadow_) {
-        sdlSucceeded(SDL_BlitSurface(shadow_, &area, SDL_GetWindowSurface(window_), &area),
-                     "SDL_BlitSurface");
+        for (SDL_Rect& area : updateAreas_) {
+            sdlSucceeded(SDL_BlitSurface(shadow_, &area, SDL_GetWindowSurface(window_), &area),
+                         "SDL_BlitSurface");
+        }
     }
     if (needFullRepaint_) {
         sdlSucceeded(SDL_UpdateWindowSurface(window_), "SDL_UpdateWindowSurface");
         needFullRepaint_ = false;
-    } else {
-        sdlSucceeded(SDL_UpdateWindowSurfaceRects(window_, &area, 1),
+    } else if (!updateAreas_.empty()) {
+        sdlSucceeded(SDL_UpdateWindowSurfaceRects(window_, updateAreas_.data(),
+                                                  static_cast<int>(updateAreas_.size())),
                      "SDL_UpdateWindowSurfaceRects");
     }
     lastPresent_us_ = now_us();

@@ -12,9 +12,11 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl_machine.h"
 #include "tests/machine_contract.h"
+#include "tests/window_image.h"
 
 namespace vld::test {
 namespace {
@@ -140,6 +142,99 @@ INSTANTIATE_TEST_SUITE_P(Backends, MachineContract,
                          ::testing::Values(BackendCase{
                              "Sdl", [] { return std::unique_ptr<Backend>(new SdlBackend); }}),
                          [](const auto& backend) { return backend.param.name; });
+
+SDL_Window* theWindow() {
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_Window* found = SDL_GetWindowFromID(id)) return found;
+    }
+    return nullptr;
+}
+
+// A frame changes only parts of the screen: some rows, and of those only some columns; rows
+// that repeat the row above over part of it, or over more than the row above changed. After
+// each, every pixel the X server shows of the window is its screen pixel through the DAC, at
+// the window's scale (the test's X server makes it 2x), and the border round it is black.
+TEST(SdlPresentation, EveryWindowPixelShowsItsScreenPixelAfterEachPartialFrame) {
+    if (!sharedMachine) sharedMachine = std::make_unique<SdlMachine>(SdlMachine::Options{});
+    SdlMachine& machine = *sharedMachine;
+    ASSERT_TRUE(machine.openDisplay());
+    DacTable dac{};
+    for (int entry = 0; entry < 256; ++entry) {
+        dac[entry] = {static_cast<uint8_t>(entry % 64), static_cast<uint8_t>((entry * 5) % 64),
+                      static_cast<uint8_t>((entry * 11) % 64)};
+    }
+    machine.loadDac(dac, 0, 256);
+    Framebuffer& screen = machine.screen();
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x)
+            screen.row(y)[x] = static_cast<uint8_t>(((x / 3) + (y / 2)) % 200 + 1);
+    }
+    screen.touchAll();
+    machine.waitRetrace();
+
+    auto paint = [&](int y, int x1, int x2, uint8_t colour) {
+        std::fill(screen.row(y) + x1, screen.row(y) + x2 + 1, colour);
+        screen.touch(x1, y, x2, y);
+    };
+    struct Frame {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const Frame frames[] = {
+        {"one span in one row", [&] { paint(100, 300, 310, 220); }},
+        {"pairs of equal rows, as the reels draw them",
+         [&] {
+             for (int y = 120; y < 160; ++y)
+                 paint(y, 200, 330, static_cast<uint8_t>(230 + y / 2 % 7));
+         }},
+        {"a row repeating the one above over more than the one above changed, on either side",
+         [&] {
+             paint(203, 300, 310, 240);
+             std::copy(screen.row(203) + 300, screen.row(203) + 321, screen.row(204) + 300);
+             screen.touch(300, 204, 320, 204);
+             paint(211, 300, 310, 241);
+             std::copy(screen.row(211) + 290, screen.row(211) + 311, screen.row(212) + 290);
+             screen.touch(290, 212, 310, 212);
+         }},
+        {"changes far apart in one frame",
+         [&] {
+             paint(3, 0, 0, 241);
+             paint(3, 639, 639, 242);
+             paint(479, 10, 630, 243);
+             paint(250, 600, 639, 244);
+         }},
+        {"a row drawn again as it was, beside one that changed",
+         [&] {
+             screen.touch(0, 300, 639, 300);
+             paint(301, 5, 6, 245);
+         }},
+        {"a new colour for an entry in use",
+         [&] {
+             dac[220] = {63, 63, 0};
+             machine.loadDac(dac, 220, 1);
+         }},
+    };
+    for (const Frame& frame : frames) {
+        frame.draw();
+        machine.waitRetrace();
+        WindowImage image = windowImage(theWindow());
+        if (image.pixels.empty()) GTEST_SKIP() << "the X server cannot be asked for the window";
+        int scale = std::min(image.width / kScreenWidth, image.height / kScreenHeight);
+        ASSERT_GE(scale, 2) << "the test's X server should make the window 2x";
+        int left = (image.width - kScreenWidth * scale) / 2,
+            top = (image.height - kScreenHeight * scale) / 2;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                int sx = (x - left) / scale, sy = (y - top) / scale;
+                bool inside = x >= left && y >= top && sx < kScreenWidth && sy < kScreenHeight;
+                Rgb8 expected = inside ? shownColour(dac[screen.at(sx, sy)]) : Rgb8{0, 0, 0};
+                ASSERT_EQ(image.at(x, y), expected)
+                    << frame.what << ": window pixel (" << x << ", " << y << ")";
+            }
+        }
+    }
+    machine.closeDisplay();
+}
 
 }  // namespace
 }  // namespace vld::test
