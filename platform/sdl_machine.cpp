@@ -246,6 +246,12 @@ void SdlMachine::loadDac(const DacTable& table, int first, int count) {
 }
 
 void SdlMachine::waitRetrace() {
+    // Before the window opens there is no picture whose frames a wait could pace (the editor
+    // loads its marker's colour while it starts): the window is not held back a frame.
+    if (!window_) {
+        pumpEvents(0);
+        return;
+    }
     uint64_t now = now_us();
     std::this_thread::sleep_for(std::chrono::microseconds(idle_.nextFrame_us(now) - now));
     idle_.waitedForRetrace();
