@@ -201,8 +201,9 @@ TEST_F(SheetTest, PicturesWithoutDescriptionsSaySo) {
         EXPECT_EQ(run.err, c.err) << c.command[1];
         std::string description = test::readReelSet(c.reel).description(4).str();
         EXPECT_EQ(description.substr(0, c.description4.size()), c.description4) << c.command[1];
-        if (c.description4.empty())
+        if (c.description4.empty()) {
             EXPECT_EQ(description.find_first_not_of(' '), std::string::npos) << c.command[1];
+        }
     }
 }
 

@@ -15,12 +15,12 @@ struct Editor;
 
 // What a format's decoder made of a file: a refusal, or pictures for the board.
 struct DecodedIcons {
-    std::string_view refused;  // the message of a file that is not taken; empty when it is
+    std::string_view refused{};  // the message of a file that is not taken; empty when it is
     // One picture for the current icon, drawn through the preview; or a whole set, in set
     // order, that replaces every icon.
-    std::optional<PixelGrid> icon;
-    std::optional<std::array<PixelGrid, kIconCount>> set;
-    std::string_view warning;  // shown once a whole set is in, such as a bad closing mark
+    std::optional<PixelGrid> icon{};
+    std::optional<std::array<PixelGrid, kIconCount>> set{};
+    std::string_view warning{};  // shown once a whole set is in, such as a bad closing mark
 };
 
 // A file format the editor imports icons from: the button, the question and extension of its
