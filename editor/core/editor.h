@@ -32,7 +32,7 @@ struct Editor {
     bool mousePresent = false;
     PointerState pointer{};
     PointerShape arrowShape = arrowPointerShape();
-    PointerShape fillShape = fillPointerShape();
+    PointerShape paintPotShape = fillPointerShape();
     WorkingPalette palette{};
     PaletteAnimation animation{};
     PictureReader picture{};

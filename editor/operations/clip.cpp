@@ -91,7 +91,7 @@ void copyClip(Editor& ed) {
     showClipPreview(ed);
     showMessage(ed, Scroll::Up, kNoteColour,
                 "Size=" + std::to_string(state.clipWidth) + "x" + std::to_string(state.clipHeight));
-    showMessage(ed, Scroll::Up, kErrorColour, "Clip stored.");
+    showMessage(ed, Scroll::Up, kClipStoredColour, "Clip stored.");
     state.shapeButton = ShapeButton::None;
 }
 

@@ -28,10 +28,12 @@ inline constexpr uint8_t kNoteColour = 11;      // what goes on: steps, names, c
 inline constexpr uint8_t kDoneColour = 8;       // "OK.": the command did what it was asked
 inline constexpr uint8_t kLabelColour = 9;      // the tool chosen, the current file's label
 inline constexpr uint8_t kHeadingColour = 13;   // a list's title
-inline constexpr uint8_t kWarningColour = 13;   // "Data not saved!"
-inline constexpr uint8_t kValueColour = 14;     // a count, or a value being asked for
-inline constexpr uint8_t kPauseColour = 7;      // the lists' "LB=More RB=Esc"
-inline constexpr uint8_t kBlankColour = 0;      // black on black: a line that clears
+// A stored clip is announced in the red of a failure, to catch the eye before it is pasted.
+inline constexpr uint8_t kClipStoredColour = kErrorColour;
+inline constexpr uint8_t kWarningColour = 13;  // "Data not saved!"
+inline constexpr uint8_t kValueColour = 14;    // a count, or a value being asked for
+inline constexpr uint8_t kPauseColour = 7;     // the lists' "LB=More RB=Esc"
+inline constexpr uint8_t kBlankColour = 0;     // black on black: a line that clears
 
 // Writes the text on the panel's bottom line, then scrolls it up one line unless told not to.
 void showMessage(Editor& ed, Scroll scroll, uint8_t colour, std::string_view text);

@@ -124,7 +124,7 @@ TEST_F(PointerTest, BothShapesDrawEveryCellOfTheirMaps) {
         const std::vector<std::string>& art;
     };
     for (const Shape& s :
-         {Shape{"arrow", ed.arrowShape, kArrowArt}, {"fill", ed.fillShape, kFillArt}}) {
+         {Shape{"arrow", ed.arrowShape, kArrowArt}, {"fill", ed.paintPotShape, kFillArt}}) {
         const auto& [name, shape, art] = s;
         ed.gfx.setSolidFill(3);
         ed.gfx.fillBar(0, 0, 639, 479);

@@ -34,20 +34,19 @@ constexpr CommandCondition kAny{};
 constexpr CommandCondition kLeft{kLeftButton, ToolCode::Any};
 constexpr CommandCondition kRight{kRightButton, ToolCode::Any};
 
-template <size_t Tool>
+template <size_t Row>
 void chooseTool(Editor& ed) {
-    selectTool(ed, kTools[Tool].code);
+    selectTool(ed, kTools[Row].code);
 }
 
 // Each tool's entry for a press on the board while it is current, and for its button.
-template <size_t... Tool>
-constexpr std::array<CommandEntry, sizeof...(Tool)> boardEntries(std::index_sequence<Tool...>) {
-    return {{CommandEntry{kBoard, {0, kTools[Tool].code}, false, kTools[Tool].boardCommand}...}};
+template <size_t... Row>
+constexpr std::array<CommandEntry, sizeof...(Row)> boardEntries(std::index_sequence<Row...>) {
+    return {{CommandEntry{kBoard, {0, kTools[Row].code}, false, kTools[Row].boardCommand}...}};
 }
-template <size_t... Tool>
-constexpr std::array<CommandEntry, sizeof...(Tool)> toolButtonEntries(
-    std::index_sequence<Tool...>) {
-    return {{CommandEntry{kTools[Tool].button, kAny, true, chooseTool<Tool>}...}};
+template <size_t... Row>
+constexpr std::array<CommandEntry, sizeof...(Row)> toolButtonEntries(std::index_sequence<Row...>) {
+    return {{CommandEntry{kTools[Row].button, kAny, true, chooseTool<Row>}...}};
 }
 constexpr auto kEachTool = std::make_index_sequence<kTools.size()>{};
 

@@ -118,18 +118,20 @@ TEST(CommandTableTest, EveryEntryIsTheScreensOwn) {
     }
 }
 
-struct ToolRow {
+// What a press on each tool button must give, written out apart from the tool table.
+struct ExpectedToolButton {
     const char* name;
     Rect button;
     ToolCode code;
     const char* message;
 };
 
-void PrintTo(const ToolRow& row, std::ostream* out) {
+void PrintTo(const ExpectedToolButton& row, std::ostream* out) {
     *out << row.name;
 }
 
-class ToolButtonTest : public test::ScreenTest, public ::testing::WithParamInterface<ToolRow> {};
+class ToolButtonTest : public test::ScreenTest,
+                       public ::testing::WithParamInterface<ExpectedToolButton> {};
 
 TEST_P(ToolButtonTest, SelectsItsToolWithItsMessage) {
     ed.state.currentTool = ToolCode::Circle;  // so that selecting the draw tool shows a change
@@ -147,13 +149,14 @@ TEST_P(ToolButtonTest, SelectsItsToolWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, ToolButtonTest,
-    ::testing::Values(ToolRow{"Draw", {459, 117, 495, 153}, ToolCode::Draw, "Draw."},
-                      ToolRow{"Line", {495, 117, 531, 153}, ToolCode::Line, "Line."},
-                      ToolRow{"Box", {459, 153, 495, 189}, ToolCode::Box, "Box."},
-                      ToolRow{"Block", {495, 153, 531, 189}, ToolCode::Block, "Block."},
-                      ToolRow{"Circle", {459, 189, 495, 225}, ToolCode::Circle, "Circle."},
-                      ToolRow{"Whole", {495, 189, 531, 225}, ToolCode::Whole, "Whole."},
-                      ToolRow{"Fill", {495, 333, 531, 369}, ToolCode::Fill, "Fill."}),
+    ::testing::Values(ExpectedToolButton{"Draw", {459, 117, 495, 153}, ToolCode::Draw, "Draw."},
+                      ExpectedToolButton{"Line", {495, 117, 531, 153}, ToolCode::Line, "Line."},
+                      ExpectedToolButton{"Box", {459, 153, 495, 189}, ToolCode::Box, "Box."},
+                      ExpectedToolButton{"Block", {495, 153, 531, 189}, ToolCode::Block, "Block."},
+                      ExpectedToolButton{
+                          "Circle", {459, 189, 495, 225}, ToolCode::Circle, "Circle."},
+                      ExpectedToolButton{"Whole", {495, 189, 531, 225}, ToolCode::Whole, "Whole."},
+                      ExpectedToolButton{"Fill", {495, 333, 531, 369}, ToolCode::Fill, "Fill."}),
     [](const auto& tool) { return tool.param.name; });
 
 }  // namespace

@@ -216,15 +216,15 @@ TEST_F(MainLoopTest, TheFillToolTurnsThePointerIntoThePaintPotOverTheBoard) {
     ed.state.currentTool = ToolCode::Fill;
     machine.moveTo(200, 200);
     fixture.runMainLoop();
-    EXPECT_EQ(ed.pointer.shape, ed.fillShape);
+    EXPECT_EQ(ed.pointer.shape, ed.paintPotShape);
     machine.moveTo(600, 300);
     fixture.runMainLoop();
     EXPECT_EQ(ed.pointer.shape, ed.arrowShape);
     ed.state.currentTool = ToolCode::Draw;
-    ed.pointer.shape = ed.fillShape;
+    ed.pointer.shape = ed.paintPotShape;
     machine.moveTo(700, 300);
     fixture.runMainLoop();
-    EXPECT_EQ(ed.pointer.shape, ed.fillShape) << "other tools leave the shape alone";
+    EXPECT_EQ(ed.pointer.shape, ed.paintPotShape) << "other tools leave the shape alone";
 }
 
 // --- keyboard shortcuts -----------------------------------------------------------------

@@ -35,7 +35,7 @@ inline constexpr std::array kTools = {
     ToolRow{ToolCode::Circle, layout::kCircleTool, '5', "Circle.", "circle", drawCircle},
     ToolRow{ToolCode::Whole, layout::kWholeTool, '6', "Whole.", "disc", drawWhole},
     ToolRow{ToolCode::Fill, layout::kFillTool, '7', "Fill.", "flood fill", fillRegion,
-            &Editor::fillShape},
+            &Editor::paintPotShape},
 };
 
 constexpr bool toolsInCodeOrder() {
