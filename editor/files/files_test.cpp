@@ -2,15 +2,25 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 #include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/files/pcx_import.h"
 #include "editor/files/reel_data_file.h"
+#include "editor/files/safe_write.h"
 #include "editor/files/text_reader.h"
 #include "tests/test_support.h"
 
@@ -164,6 +174,152 @@ TEST_F(FilesTest, AFailedExportOfThePngsLeavesTheFolderAsItWas) {
     EXPECT_EQ(message(), "Ok.");
     EXPECT_EQ(fs::file_size("pngs-sheet.png") > 2000, true);
     EXPECT_NE(test::readFile("pngs-01.png").size(), 3u) << "replaced once the disk takes it";
+}
+
+// What stands at the name of a save or of one of an export's files, made for real.
+enum class InTheWay { device, fifo, socket, folder };
+
+void makeInTheWay(InTheWay kind, const std::string& name) {
+    switch (kind) {
+        case InTheWay::device:
+            ASSERT_EQ(::mknod(name.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+            break;
+        case InTheWay::fifo:
+            ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0);
+            break;
+        case InTheWay::socket: {
+            int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            name.copy(address.sun_path, sizeof address.sun_path - 1);
+            ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(fd);
+            break;
+        }
+        case InTheWay::folder:
+            fs::create_directory(name);
+            break;
+    }
+}
+
+TEST_F(FilesTest, SaveAndExportReplaceOnlyRegularFilesAndSayWhatIsInTheWay) {
+    struct Case {
+        InTheWay kind;
+        std::string reason;
+    };
+    if (::geteuid() != 0) GTEST_SKIP() << "device nodes are made by root";
+    for (const Case& c :
+         {Case{InTheWay::device, "Is a device."}, Case{InTheWay::fifo, "Is a FIFO."},
+          Case{InTheWay::socket, "Is a socket."}, Case{InTheWay::folder, "Is a folder."}}) {
+        SCOPED_TRACE(c.reason);
+        test::TemporaryDirectory own;
+        makeInTheWay(c.kind, "thing.rdf");
+        fs::create_symlink("thing.rdf", "linked.rdf");  // followed, as a save follows links
+        makeInTheWay(c.kind, "set-05.png");
+        for (std::string name : {"thing", "linked"}) {
+            ed.state.saved = false;
+            save(name);
+            click(layout::kYesButton);
+            run();
+            EXPECT_EQ(message(), "Save error.");
+            EXPECT_EQ(message(2), c.reason);
+            EXPECT_FALSE(ed.state.saved);
+        }
+        machine.type("\x05");  // Ctrl+E
+        typeAtPrompt("set\r");
+        click(layout::kYesButton);
+        run();
+        EXPECT_EQ(message(), "Export error.");
+        EXPECT_EQ(message(2), c.reason);
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator("."))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"linked.rdf", "set-05.png", "thing.rdf"}));
+        EXPECT_EQ(fs::symlink_status("thing.rdf").type(), fs::symlink_status("set-05.png").type());
+        EXPECT_NE(fs::symlink_status("thing.rdf").type(), fs::file_type::regular);
+    }
+}
+
+TEST_F(FilesTest, AnExportWhoseTwoNamesAreOneFileWritesNothing) {
+    test::writeFile("set-02.png", {'o', 'l', 'd'});
+    fs::create_symlink("set-02.png", "set-01.png");
+    machine.type("\x05");
+    typeAtPrompt("set\r");
+    click(layout::kYesButton);
+    run();
+    EXPECT_EQ(message(), "Export error.");
+    EXPECT_EQ(message(2), "One file twice.");
+    EXPECT_EQ(test::readFile("set-02.png"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_FALSE(fs::exists("set-sheet.png"));
+}
+
+// Runs the job in a child process that strace kills as the job's Nth call of `call` begins, as
+// a crash would; false where strace cannot be had.
+bool killedAt(const std::function<void()>& job, const std::string& call, int nth) {
+    if (std::system("strace -V >/dev/null 2>&1") != 0) return false;
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::raise(SIGSTOP);  // until strace holds it
+        job();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, WUNTRACED);
+    std::string pid = std::to_string(child);
+    std::string command = "strace -qq -o /dev/null -e trace=" + call + " -e inject=" + call +
+                          ":signal=KILL:when=" + std::to_string(nth) + " -p " + pid + " &";
+    if (std::system(command.c_str()) != 0) return false;
+    for (int tries = 0; tries < 500; ++tries) {
+        std::ifstream proc("/proc/" + pid + "/status");
+        std::string line;
+        bool traced = false;
+        while (std::getline(proc, line))
+            traced = traced || (line.rfind("TracerPid:", 0) == 0 &&
+                                line.find_first_of("123456789") != std::string::npos);
+        if (traced) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGCONT);
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST_F(FilesTest, AJobKilledHalfwayIsSettledByTheNextWriteAndTold) {
+    struct Case {
+        std::string call;  // where the job is killed
+        int nth;
+        std::string told;
+        std::vector<uint8_t> afterwards;  // in each of the job's files
+    };
+    const std::vector<uint8_t> before{'o', 'l', 'd'}, job{'n', 'e', 'w'};
+    // The journal's rename comes first, then one for each file; its removal after them all.
+    for (const Case& c :
+         {Case{"rename", 4, "Old job undone.", before}, Case{"unlink", 1, "Old job done.", job}}) {
+        for (bool exporting : {true, false}) {
+            SCOPED_TRACE(c.told + (exporting ? " by an export" : " by a save"));
+            test::TemporaryDirectory own;
+            std::vector<NamedFile> files;
+            for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+                test::writeFile(name, before);
+                files.push_back({name, job});
+            }
+            if (!killedAt([&] { writeFileSet(".", files, true); }, c.call, c.nth))
+                GTEST_SKIP() << "no strace to kill the job with";
+            if (exporting) {
+                machine.type("\x05");
+                typeAtPrompt("fresh\r");
+            } else {
+                save("fresh");
+            }
+            run();
+            EXPECT_EQ(message(), "Ok.");
+            EXPECT_EQ(message(2), c.told);
+            for (const NamedFile& file : files) EXPECT_EQ(test::readFile(file.name), c.afterwards);
+            for (const auto& entry : fs::directory_iterator("."))
+                EXPECT_NE(entry.path().filename().string()[0], '.') << "the job's folder is gone";
+        }
+    }
 }
 
 TEST_F(FilesTest, ATypedNameFollowsItsLabelWholeAndStaysInsideThePanel) {

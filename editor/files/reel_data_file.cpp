@@ -9,6 +9,7 @@
 #include "editor/files/file_prompt.h"
 #include "editor/files/safe_write.h"
 #include "editor/files/text_reader.h"
+#include "editor/files/write_messages.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 
@@ -68,8 +69,11 @@ void saveReelFile(Editor& ed) {
     // A file of that name in another case is the one the user means, and is overwritten.
     std::optional<std::filesystem::path> existing = findFile("", *name, ".rdf");
     if (existing && !confirmOverwrite(ed)) return;
-    if (!replaceFile(existing.value_or(*name + ".rdf"), encodeReelDataFile(ed.icons))) {
+    settleWorkFolder(ed);
+    std::error_code why;
+    if (!replaceFile(existing.value_or(*name + ".rdf"), encodeReelDataFile(ed.icons), &why)) {
         // The old file is whole; nothing of the state says saved.
+        showWriteRefusal(ed, why);
         showMessage(ed, Scroll::Up, kErrorColour, "Save error.");
         return;
     }

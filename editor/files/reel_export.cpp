@@ -8,6 +8,7 @@
 #include "editor/files/file_prompt.h"
 #include "editor/files/reel_png.h"
 #include "editor/files/safe_write.h"
+#include "editor/files/write_messages.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 #include "editor/screen/palette_effects.h"
@@ -31,7 +32,11 @@ void exportReelPngs(Editor& ed) {
     // The set is written whole or not at all: a failure leaves the folder as it was.
     bool encoded = std::none_of(files.begin(), files.end(),
                                 [](const NamedFile& file) { return file.bytes.empty(); });
-    if (!encoded || writeFileSet(".", files, true)) {
+    settleWorkFolder(ed);
+    std::optional<WriteFailure> failure;
+    if (encoded) failure = writeFileSet(".", files, true);
+    if (!encoded || failure) {
+        if (failure) showWriteRefusal(ed, failure->error);
         showMessage(ed, Scroll::Up, kErrorColour, "Export error.");
         return;
     }

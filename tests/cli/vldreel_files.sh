@@ -173,32 +173,22 @@ if [ "$(id -u)" = 0 ]; then
   rm -rf owned
 fi
 
-# A job stopped while its files are moved into place: the move of the eighth is held up (the
-# journal's own rename comes first) and the signal sent meanwhile. SIGINT, SIGTERM and SIGHUP
-# take the job back before the tool ends by them; after SIGKILL the next run into the folder
-# does, or finishes the job when every file was in place, and says so.
+# A job stopped while its files are moved into place: the signal comes as the eighth file's
+# rename begins (the journal's own rename is the first). SIGINT, SIGTERM and SIGHUP take the job
+# back before the tool ends by them; after SIGKILL the next run into the folder does, or
+# finishes the job when every file was in place, and says so.
 old_set() {
   rm -rf cut && mkdir cut
   for name in 0{1,2,3,4,5,6,7,8,9} 10 sheet; do echo "old $name" >"cut/fruits-$name.png"; done
   echo old >cut/fruits.txt
 }
-# cut SIGNAL SYSCALL N: exports into cut, SIGNAL sent while the SYSCALL's Nth call is held up;
-# prints the exit status
-cut() (
-  set -m  # a job of its own, where SIGINT is not ignored
-  strace -qq -o /dev/null -e trace="$2" -e inject="$2":delay_enter=3000000:when="$3" \
-    "$vldreel" export fruits.rdf cut --force >/dev/null 2>cut.err &
-  tracer=$!
-  for _ in $(seq 100); do
-    traced=$(pgrep -P "$tracer")
-    [ -n "$traced" ] && [ -n "$(find cut -name journal)" ] && break
-    sleep 0.05
-  done
-  sleep 0.5
-  kill -"$1" "$traced"
-  wait "$tracer"
+# cut SIGNAL SYSCALL N: exports into cut, SIGNAL sent as the SYSCALL's Nth call begins; prints
+# the exit status
+cut() {
+  strace -qq -o /dev/null -e trace="$2" -e inject="$2":signal="$1":when="$3" \
+    "$vldreel" export fruits.rdf cut --force >/dev/null 2>cut.err
   echo $?
-) 2>/dev/null
+} 2>/dev/null
 is_old_set() {
   for name in 0{1,2,3,4,5,6,7,8,9} 10 sheet; do
     [ "$(cat "cut/fruits-$name.png")" = "old $name" ] || return 1
@@ -221,7 +211,7 @@ if [ "$(id -u)" = 0 ] && command -v strace >/dev/null; then
   [ -z "$(ls -A cut | grep '^\.')" ] || fail "the job taken back left $(ls -A cut | grep '^\.')"
   is_old_set || fail "the job cut short by SIGKILL was not taken back whole"
   old_set
-  cut KILL unlink 1 >/dev/null  # every file in place, the journal's removal held up
+  cut KILL unlink 1 >/dev/null  # every file in place, as the journal is removed
   expect 0 "cut: a job cut short earlier was finished (12 of 12 files in place)" \
     strip fruits.rdf cut/strip.png
   [ -z "$(ls -A cut | grep '^\.')" ] || fail "the job finished left $(ls -A cut | grep '^\.')"
