@@ -142,9 +142,22 @@ void infoAsJson(const fs::path& path, const ReelReading& reading, std::ostream& 
     out << "]}\n";
 }
 
+int infoOfZvk(const fs::path& path, bool json, std::ostream& out);
+int infoOfPcx(const fs::path& path, bool json, std::ostream& out);
+
+void iconLines(const IconSet& icons, std::ostream& out) {
+    for (int icon = 1; icon <= kIconCount; ++icon) {
+        IconSummary summary = summaryOf(icons, icon);
+        out << (icon < 10 ? " " : "") << icon << "  " << summary.colours
+            << (summary.colours == 1 ? " colour   " : " colours  ") << summary.description << "\n";
+    }
+}
+
 int info(const Options& options, std::ostream& out, std::ostream&) {
-    if (options.files.size() != 1) throw UsageError{"info takes one reel data file"};
+    if (options.files.size() != 1) throw UsageError{"info takes one reel data, ZVK or PCX file"};
     const fs::path path = options.files[0];
+    if (lowerExtension(path) == ".zvk") return infoOfZvk(path, options.json, out);
+    if (lowerExtension(path) == ".pcx") return infoOfPcx(path, options.json, out);
     ReelReading reading = readReel(path);
     if (options.json) {
         infoAsJson(path, reading, out);
@@ -157,11 +170,7 @@ int info(const Options& options, std::ostream& out, std::ostream&) {
     bool sizeOk = reading.size == kReelFileSize;
     out << path.string() << ": " << reading.size << " bytes, "
         << (sizeOk ? "as a reel data file has" : "a reel data file has 41470") << "\n";
-    for (int icon = 1; icon <= kIconCount; ++icon) {
-        IconSummary summary = summaryOf(reading.icons, icon);
-        out << (icon < 10 ? " " : "") << icon << "  " << summary.colours
-            << (summary.colours == 1 ? " colour   " : " colours  ") << summary.description << "\n";
-    }
+    iconLines(reading.icons, out);
     out << "closing mark: "
         << (reading.trailerOk ? "right (the file ends as a whole reel data file ends)"
                               : "missing or wrong (the file is cut short or damaged at its end)")
@@ -334,6 +343,25 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// A ZVK reel file's ten icons as the editor lays them into a set; a Failure when it is not
+// one.
+struct ZvkReading {
+    IconSet icons;
+    bool trailerOk = false;
+    size_t size = 0;
+};
+
+ZvkReading readZvk(const fs::path& path) {
+    std::vector<uint8_t> bytes = readInputFile(path);
+    TextReader file;
+    if (!file.openMemory(bytes)) throw Failure{path.string() + ": cannot be read"};
+    ZvkContents contents;
+    if (!readZvkFile(file, contents)) throw Failure{path.string() + ": not a ZVK reel file"};
+    ZvkReading reading{emptySet(), contents.trailerOk, bytes.size()};
+    placeZvkIcons(contents, kZvkIconOrderValues, reading.icons);
+    return reading;
+}
+
 // The PCX picture as the editor imports it.
 PixelGrid pcxIcon(const fs::path& path, const std::vector<uint8_t>& bytes) {
     ByteFile file;
@@ -370,6 +398,18 @@ bool sameOnTheDac(const Rgb8& a, const Rgb8& b) {
     return a.red >> 2 == b.red >> 2 && a.green >> 2 == b.green >> 2 && a.blue >> 2 == b.blue >> 2;
 }
 
+// The colours of the icon (the background aside) that its own palette shows otherwise than the
+// editor.
+std::set<uint8_t> differingColours(const PixelGrid& icon, const Palette8& own,
+                                   const Palette8& editor) {
+    std::set<uint8_t> differing;
+    for (uint8_t pixel : icon.bytes()) {
+        if (pixel != kBackgroundColour && !sameOnTheDac(own[pixel], editor[pixel]))
+            differing.insert(pixel);
+    }
+    return differing;
+}
+
 // The editor takes a PCX picture's numbers as they are, whatever its own palette says; where
 // the two palettes differ this is told, and --remap takes each pixel by its colour instead.
 // The background stays the background either way.
@@ -381,11 +421,7 @@ void matchPcxColours(PixelGrid& icon, const fs::path& path, const std::vector<ui
         return;
     }
     Palette8 editor = editorPalette();
-    std::set<uint8_t> differing;
-    for (uint8_t pixel : icon.bytes()) {
-        if (pixel != kBackgroundColour && !sameOnTheDac((*own)[pixel], editor[pixel]))
-            differing.insert(pixel);
-    }
+    std::set<uint8_t> differing = differingColours(icon, *own, editor);
     if (remap) {
         NearestColour nearest(editor);
         for (uint8_t& pixel : icon.bytes()) {
@@ -398,6 +434,42 @@ void matchPcxColours(PixelGrid& icon, const fs::path& path, const std::vector<ui
     }
 }
 
+int infoOfZvk(const fs::path& path, bool json, std::ostream& out) {
+    if (json) throw UsageError{"--json describes a reel data file"};
+    ZvkReading zvk = readZvk(path);
+    out << path.string() << ": a ZVK reel file of " << zvk.size
+        << " bytes; its ten icons as convert takes them (the kind keeps no descriptions)\n";
+    iconLines(zvk.icons, out);
+    out << "closing mark: "
+        << (zvk.trailerOk ? "right (the file ends as a whole ZVK reel file ends)"
+                          : "missing or wrong (the file is cut short or damaged at its end)")
+        << "\n";
+    return zvk.trailerOk ? 0 : 1;
+}
+
+int infoOfPcx(const fs::path& path, bool json, std::ostream& out) {
+    if (json) throw UsageError{"--json describes a reel data file"};
+    std::vector<uint8_t> bytes = readInputFile(path);
+    PixelGrid icon = pcxIcon(path, bytes);
+    const auto& pixels = icon.bytes();
+    size_t colours = std::set<uint8_t>(pixels.begin(), pixels.end()).size();
+    out << path.string() << ": a 64 x 64 PCX picture of one plane of 8 bits, " << colours
+        << (colours == 1 ? " colour" : " colours") << "; ";
+    std::optional<Palette8> own = pcxPalette(bytes);
+    if (!own) {
+        out << "no palette of its own: its numbers are the editor's colours\n";
+        return 0;
+    }
+    size_t differing = differingColours(icon, *own, editorPalette()).size();
+    if (differing == 0) {
+        out << "its own palette shows them as the editor does\n";
+    } else {
+        out << "its own palette shows " << differing << " of them otherwise than the editor"
+            << " (convert --remap takes them by colour)\n";
+    }
+    return 0;
+}
+
 int convert(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.files.size() != 2) throw UsageError{"convert takes a file and a reel data file"};
     const fs::path from = options.files[0], reel = options.files[1];
@@ -405,18 +477,12 @@ int convert(const Options& options, std::ostream& out, std::ostream& err) {
     if (kind == ".zvk") {
         if (options.icon) throw UsageError{"a ZVK file makes a whole set: no --icon"};
         if (options.remap) throw UsageError{"--remap takes a PCX picture's own palette"};
-        std::vector<uint8_t> bytes = readInputFile(from);
-        TextReader file;
-        if (!file.openMemory(bytes)) throw Failure{from.string() + ": cannot be read"};
-        ZvkContents contents;
-        if (!readZvkFile(file, contents)) throw Failure{from.string() + ": not a ZVK reel file"};
+        ZvkReading zvk = readZvk(from);
         // A file cut short would become a set of whatever its missing bytes read as.
-        if (!contents.trailerOk)
+        if (!zvk.trailerOk)
             throw Failure{from.string() + ": damaged (cut short, or its closing mark is wrong)"};
         refuseOverwritingInput(reel, std::array{from});
-        IconSet set = emptySet();
-        placeZvkIcons(contents, kZvkIconOrderValues, set);
-        writeOutputFile(reel, encodeReelDataFile(set), options.force);
+        writeOutputFile(reel, encodeReelDataFile(zvk.icons), options.force);
         out << "wrote " << reel.string() << ", the ten icons of " << from.string() << "\n";
         return 0;
     }
@@ -491,7 +557,8 @@ const std::vector<ReelCommand>& reelCommands() {
     static const std::vector<ReelCommand> commands = {
         {"info",
          {"--json"},
-         {{"info REEL.rdf [--json]", "check a reel file: size, icons, colours"}},
+         {{"info REEL.rdf [--json]", "check a reel file: size, icons, colours"},
+          {"info IN.zvk|IN.pcx", "what a ZVK reel file or a PCX picture holds"}},
          info},
         {"export",
          {"--icon", "--scale", "--transparent", "--columns", "--padding", "--data", "--force",

@@ -473,3 +473,54 @@ TEST_F(ReelToolTest, EveryCommandThatWritesSaysWhatUnlessQuiet) {
 
 }  // namespace
 }  // namespace vld
+
+namespace vld {
+namespace {
+
+// info describes a ZVK reel file or a PCX picture too, by what the editor makes of it.
+TEST_F(ReelToolTest, InfoDescribesZvkAndPcxFiles) {
+    fs::path samples = test::dataDirectory() / "samples";
+    std::vector<uint8_t> zvk = test::readFile(samples / "fruits.zvk");
+    std::vector<uint8_t> pcx = test::readFile(samples / "horshoe.pcx");
+    test::writeFile("cut.zvk", std::vector<uint8_t>(zvk.begin(), zvk.end() - 40));
+    std::vector<uint8_t> repainted = pcx;  // its own palette inverted, the background aside
+    for (size_t at = repainted.size() - 768; at < repainted.size(); ++at) {
+        if ((at - (repainted.size() - 768)) / 3 != kBackgroundColour)
+            repainted[at] = static_cast<uint8_t>(255 - repainted[at]);
+    }
+    test::writeFile("repainted.pcx", repainted);
+    test::writeFile("text.pcx", {'h', 'e', 'l', 'l', 'o', '\n'});
+    test::writeFile("text.zvk", {'h', 'e', 'l', 'l', 'o', '\n'});
+    const struct {
+        std::string file;
+        int code;
+        std::string said;  // in what info prints
+    } cases[] = {
+        {(samples / "fruits.zvk").string(), 0,
+         "closing mark: right (the file ends as a whole ZVK reel file ends)"},
+        {"cut.zvk", 1, "closing mark: missing or wrong"},
+        {(samples / "horshoe.pcx").string(), 0, "its own palette shows them as the editor does"},
+        {"repainted.pcx", 0, "otherwise than the editor (convert --remap takes them by colour)"},
+        {"text.pcx", 1, "text.pcx: not a PCX picture of one plane of 8 bits"},
+        {"text.zvk", 1, "text.zvk: not a ZVK reel file"},
+    };
+    for (const auto& c : cases) {
+        ToolRun run = vldreel({"info", c.file});
+        EXPECT_EQ(run.code, c.code) << c.file << ": " << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.said), std::string::npos)
+            << c.file << ": " << run.out << run.err;
+    }
+    // The ZVK file's icons as convert makes them, each with its drawing.
+    ToolRun run = vldreel({"info", (samples / "fruits.zvk").string()});
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_NE(line.find("a ZVK reel file of " + std::to_string(zvk.size()) + " bytes"),
+              std::string::npos)
+        << line;
+    for (int icon = 1; icon <= kIconCount && std::getline(lines, line); ++icon)
+        EXPECT_GT(std::atoi(line.substr(3).c_str()), 2) << "icon " << icon << ": " << line;
+}
+
+}  // namespace
+}  // namespace vld

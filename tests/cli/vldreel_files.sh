@@ -335,7 +335,8 @@ check_json() {  # check_json FILE STATUS PYTHON-EXPRESSION-ON-info
 check_json fruits.rdf 0 'info["sound"] and info["problem"] is None and len(info["icons"]) == 10 and info["icons"][3] == {"icon": 4, "colours": 5, "description": "BAR"}'
 check_json bad.rdf 1 'not info["sound"] and info["problem"] == "1000 bytes, a reel data file has 41470"'
 check_json drawn.rdf 0 'info["icons"][0]["description"].startswith("\u2591\u2592\u2588\u03b1\u03c0")'
-check_json fruits.zvk 1 'info["problem"] == "not a reel data file" and info["icons"] == []'
+cp fruits.zvk zvk.rdf  # another kind under a reel data file's name
+check_json zvk.rdf 1 'info["problem"] == "not a reel data file" and info["icons"] == []'
 cp fruits.rdf $'caf\xe9.rdf'  # a Latin-1 name: the JSON stays UTF-8
 check_json $'caf\xe9.rdf' 0 'info["file"] == "caf\ufffd.rdf"'
 rm info.json
