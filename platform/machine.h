@@ -44,6 +44,12 @@ struct MouseReading {
     uint8_t buttons = 0;  // bit 0 left, bit 1 right
 };
 
+// Why a program is ended at once by its machine.
+enum class DisplayLoss {
+    gone,          // the display went away under it
+    notAnswering,  // told to end while the display did not answer, which may be for ever
+};
+
 class Machine {
   public:
     virtual ~Machine() = default;
@@ -114,14 +120,16 @@ class Machine {
     virtual void showNotice(std::string_view text) = 0;
 
     // What the program must do before it is ended at once because its display went away
-    // under it (keep the user's work); empty to say nothing. A machine whose display cannot
-    // go away never calls it.
-    void whenDisplayLost(std::function<void()> lastWords) { displayLost_ = std::move(lastWords); }
+    // under it, or because it was told to end while its display did not answer (keep the
+    // user's work); empty to say nothing. A machine whose display cannot go away never calls
+    // it.
+    using LastWords = std::function<void(DisplayLoss)>;
+    void whenDisplayLost(LastWords lastWords) { displayLost_ = std::move(lastWords); }
 
   protected:
     Framebuffer screen_{};
     DacTable dac_{};
-    std::function<void()> displayLost_;
+    LastWords displayLost_;
 };
 
 }  // namespace vld

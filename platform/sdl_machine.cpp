@@ -7,9 +7,11 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -67,7 +69,43 @@ void wakeFromAnywhere(char byte) {
     }
 }
 
-void watchWakePipe() {
+// Where the main thread is: in the program's own code, inside a call to SDL (which may wait
+// for the X server's answer for ever), or held there for good while the watcher ends the
+// program. The program's data change only outside SDL, so that while the main thread waits
+// inside, the watcher may keep them.
+enum Place : int { kOwnCode, kInsideSdl, kHeld };
+std::atomic<int> mainThreadPlace{kOwnCode};
+// How long the main thread has to take a request to end before the display counts as not
+// answering.
+constexpr auto kAnswerGrace = std::chrono::milliseconds(1500);
+
+class InsideSdl {
+  public:
+    InsideSdl() { mainThreadPlace.store(kInsideSdl); }
+    ~InsideSdl() {
+        int inside = kInsideSdl;
+        if (mainThreadPlace.compare_exchange_strong(inside, kOwnCode)) return;
+        for (;;) ::pause();  // the watcher is ending the program
+    }
+    InsideSdl(const InsideSdl&) = delete;
+    InsideSdl& operator=(const InsideSdl&) = delete;
+};
+
+// Told to end, the main thread takes the request within a moment, unless it waits inside SDL
+// on a display that does not answer (a stopped X server): then the watcher says the program's
+// last words for it and ends it.
+void endWhenNotAnswered(const std::function<void()>& lastWords) {
+    auto deadline = std::chrono::steady_clock::now() + kAnswerGrace;
+    while (terminateSignal.load() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int inside = kInsideSdl;
+    if (terminateSignal.load() == 0 || !mainThreadPlace.compare_exchange_strong(inside, kHeld))
+        return;
+    lastWords();
+    std::_Exit(1);
+}
+
+void watchWakePipe(const std::function<void()>& lastWords) {
     char byte = 0;
     while (::read(wakePipe[0], &byte, 1) == 1 && byte != kStopWatching) {
         // A message box waits in a child process: told to end, the box goes with the program.
@@ -75,6 +113,7 @@ void watchWakePipe() {
         SDL_Event wake{};
         wake.type = SDL_USEREVENT;
         sdlSucceeded(SDL_PushEvent(&wake), "SDL_PushEvent");
+        if (aWindowIsOpen.load() && terminateSignal.load() != 0) endWhenNotAnswered(lastWords);
     }
 }
 
@@ -151,7 +190,9 @@ bool SdlMachine::initVideo() {
     videoReady_ = sdlSucceeded(SDL_InitSubSystem(SDL_INIT_VIDEO), "SDL_InitSubSystem");
     if (videoReady_ && wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC) == 0) {
         ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
-        watcher_ = std::thread(watchWakePipe);
+        watcher_ = std::thread(watchWakePipe, [this] {
+            if (displayLost_) displayLost_(DisplayLoss::notAnswering);
+        });
     }
     return videoReady_;
 }
@@ -186,7 +227,7 @@ bool SdlMachine::openDisplay() {
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     aWindowIsOpen.store(true);
     sayLastWordsWhenXGoes([this] {
-        if (displayLost_) displayLost_();
+        if (displayLost_) displayLost_(DisplayLoss::gone);
     });
     sdlSucceeded(SDL_ShowCursor(SDL_DISABLE), "SDL_ShowCursor");
     layoutWindow();
@@ -397,6 +438,7 @@ void SdlMachine::paintBorders() {
 
 void SdlMachine::present(bool force) {
     if (!window_) return;
+    InsideSdl waiting;
     if (!force &&
         now_us() - lastPresent_us_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second))
         return;
@@ -450,6 +492,7 @@ bool SdlMachine::pumpEvents(int32_t wait_ms) {
         if (sleep_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(sleep_ms));
         return false;
     }
+    InsideSdl waiting;
     SDL_Event event;
     bool got = wait_ms == kForever ? waitForEvent(event)
                : wait_ms > 0       ? SDL_WaitEventTimeout(&event, wait_ms) != 0

@@ -103,12 +103,16 @@ void keepUnsavedWork(Editor& ed, const std::string& what) {
                                     : what + "; the unsaved icons could not be written.\n");
 }
 
-// While the editor runs, a display that goes away takes the program with it at once: the work
-// is kept on the way out, as when the editor is told to end.
+// While the editor runs, a display that goes away takes the program with it at once, and so
+// does being told to end while the display does not answer: the work is kept on the way out,
+// as when the editor is told to end.
 class DisplayLossGuard {
   public:
     explicit DisplayLossGuard(Editor& ed) : machine_(ed.machine) {
-        machine_.whenDisplayLost([&ed] { keepUnsavedWork(ed, "The display went away"); });
+        machine_.whenDisplayLost([&ed](DisplayLoss loss) {
+            keepUnsavedWork(
+                ed, loss == DisplayLoss::gone ? "The display went away" : "VELDAMOR was ended");
+        });
     }
     ~DisplayLossGuard() { machine_.whenDisplayLost(nullptr); }
     DisplayLossGuard(const DisplayLossGuard&) = delete;
@@ -188,8 +192,10 @@ int runEditor(Editor& ed) {
         ed.gfx.closeGraphics();
         return end.exitCode;
     } catch (const TerminateRequest&) {
-        ed.gfx.closeGraphics();
+        // The work first: closing the window waits on the display, which may never answer
+        // (a stopped X server), and a session manager's SIGKILL follows its SIGTERM soon.
         keepUnsavedWork(ed, "VELDAMOR was ended");
+        ed.gfx.closeGraphics();
         return 1;
     } catch (const IoError& error) {
         // A data file that fails after it was opened: nothing sensible can follow.
