@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/byte_file.h"
 
@@ -30,6 +32,19 @@ class BlockReader {
         if (!peek(byte)) return std::nullopt;
         skip();
         return byte;
+    }
+    // As many of the next bytes as there are, up to into.size(), block by block; how many.
+    size_t take(std::span<uint8_t> into) {
+        size_t taken = 0;
+        uint8_t byte = 0;
+        while (taken < into.size() && peek(byte)) {
+            size_t count = std::min(into.size() - taken, filled_ - position_);
+            std::copy_n(block_.begin() + static_cast<long>(position_), count,
+                        into.begin() + static_cast<long>(taken));
+            position_ += count;
+            taken += count;
+        }
+        return taken;
     }
     // Forgets what was buffered, for a file opened afresh.
     void restart() { position_ = filled_ = 0; }

@@ -744,3 +744,35 @@ TEST_F(PcxTest, APictureFromImageMagickImportsAsItLooks) {
 
 }  // namespace
 }  // namespace vld
+
+namespace vld {
+namespace {
+
+// A reel file read from disk, whole or cut anywhere (within the first block, across a block's
+// end, near the pixels' end): each pixel is its byte in the file, and past the end 26, as a
+// byte read there gives.
+TEST(ReelDataFileTest, PixelsReadAcrossBlocksAndPastACutEnd) {
+    test::TemporaryDirectory directory;
+    std::vector<uint8_t> whole = test::readFile(test::dataDirectory() / "samples" / "fruits.rdf");
+    const size_t kPixelsAt = kReelHeader.size() + 1;  // after the header and its 26
+    for (size_t length : {whole.size(), size_t{100}, size_t{4096}, size_t{4103}, size_t{41029}}) {
+        SCOPED_TRACE(length);
+        test::writeFile("cut.rdf", std::vector<uint8_t>(whole.begin(),
+                                                        whole.begin() + static_cast<long>(length)));
+        TextReader file;
+        IconSet set;
+        bool trailerOk = false;
+        ASSERT_TRUE(file.open("cut.rdf") && readReelDataFile(file, set, trailerOk));
+        EXPECT_EQ(trailerOk, length == whole.size());
+        for (size_t at = 0; at < size_t{kIconCount} * kIconSize * kIconSize; ++at) {
+            int icon = static_cast<int>(at % kIconCount) + 1;
+            int x = static_cast<int>(at / kIconCount % kIconSize) + 1;
+            int y = static_cast<int>(at / kIconCount / kIconSize) + 1;
+            uint8_t want = kPixelsAt + at < length ? whole[kPixelsAt + at] : kEndOfText;
+            ASSERT_EQ(set.icon(icon).at(x, y), want) << "icon " << icon << " " << x << "," << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vld

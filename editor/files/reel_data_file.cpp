@@ -1,5 +1,6 @@
 #include "editor/files/reel_data_file.h"
 
+#include <array>
 #include <string>
 
 #include "editor/core/editor.h"
@@ -18,16 +19,20 @@ namespace vld {
 namespace {
 
 constexpr std::string_view kTrailer = "Redu";
+constexpr size_t kPixelBytes = kIconCount * kIconSize * kIconSize;
 
 }  // namespace
 
 bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk) {
     if (file.readText(69) != kReelHeader) return false;
     file.readByte();  // the 26 after the header, whatever it is
+    // Row by row, each pixel of the ten icons side by side: read at once, then laid out.
+    std::array<uint8_t, kPixelBytes> pixels;
+    file.readBytes(pixels);
+    const uint8_t* next = pixels.data();
     for (int y = 1; y <= kIconSize; ++y) {
         for (int x = 1; x <= kIconSize; ++x) {
-            for (int icon = 1; icon <= kIconCount; ++icon)
-                into.icon(icon).at(x, y) = file.readByte();
+            for (PixelGrid& icon : into.pictures) icon.at(x, y) = *next++;
         }
     }
     for (int icon = 1; icon <= kIconCount; ++icon) {
@@ -44,10 +49,12 @@ std::vector<uint8_t> encodeReelDataFile(const IconSet& icons) {
     bytes.reserve(kReelFileSize);
     bytes.insert(bytes.end(), kReelHeader.begin(), kReelHeader.end());
     bytes.push_back(kEndOfText);
+    size_t start = bytes.size();
+    bytes.resize(start + kPixelBytes);
+    uint8_t* next = bytes.data() + start;
     for (int y = 1; y <= kIconSize; ++y) {
         for (int x = 1; x <= kIconSize; ++x) {
-            for (int icon = 1; icon <= kIconCount; ++icon)
-                bytes.push_back(icons.icon(icon).at(x, y));
+            for (const PixelGrid& icon : icons.pictures) *next++ = icon.at(x, y);
         }
     }
     for (int icon = 1; icon <= kIconCount; ++icon) {

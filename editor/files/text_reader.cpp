@@ -1,5 +1,7 @@
 #include "editor/files/text_reader.h"
 
+#include <algorithm>
+
 namespace vld {
 
 namespace {
@@ -19,6 +21,11 @@ bool TextReader::openMemory(std::span<const uint8_t> bytes) {
 
 uint8_t TextReader::readByte() {
     return bytes_.next().value_or(kEndOfText);
+}
+
+void TextReader::readBytes(std::span<uint8_t> into) {
+    size_t taken = bytes_.take(into);
+    std::fill(into.begin() + static_cast<long>(taken), into.end(), kEndOfText);
 }
 
 std::string TextReader::readText(size_t maxLength) {

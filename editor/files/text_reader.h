@@ -28,6 +28,8 @@ class TextReader {
     void close() { file_.close(); }
 
     uint8_t readByte();
+    // As many byte reads as `into` holds, at once.
+    void readBytes(std::span<uint8_t> into);
     std::string readText(size_t maxLength);
     void skipLine();
     std::string readLine(size_t maxLength);
