@@ -7,8 +7,19 @@
 namespace vld {
 
 // The current tool; Quit ends the main loop. Any is never current: it is a command condition
-// that holds whichever tool is.
-enum class ToolCode : uint8_t { Draw = 0, Line, Box, Block, Circle, Whole, Fill, Quit, Any };
+// that holds whichever tool is. A tool's code is its row in the tool table; Quit and Any sit
+// at the top so that a new tool moves neither.
+enum class ToolCode : uint8_t {
+    Draw = 0,
+    Line,
+    Box,
+    Block,
+    Circle,
+    Whole,
+    Fill,
+    Quit = 254,
+    Any = 255
+};
 
 // The mouse button that began a shape ("LB", "RB"), or none ("--") outside a shape.
 enum class ShapeButton : uint8_t { None, Left, Right };

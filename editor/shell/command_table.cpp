@@ -110,7 +110,6 @@ constexpr std::array kOtherEntries = {
 // under each tool, the file buttons, the tool buttons, then the rest.
 constexpr auto kTable = joined(kAnswerEntries, boardEntries(kEachTool), kFileEntries,
                                toolButtonEntries(kEachTool), kOtherEntries);
-static_assert(kTable.size() == 52, "the editor screen has 52 command entries");
 
 }  // namespace
 

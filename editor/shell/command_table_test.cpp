@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/document/description_line.h"
 #include "editor/document/document.h"
 #include "editor/document/palette_panel.h"
@@ -25,6 +27,7 @@
 #include "editor/tools/flood_fill.h"
 #include "editor/tools/freehand.h"
 #include "editor/tools/shapes.h"
+#include "editor/tools/tool_table.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -107,8 +110,11 @@ TEST(CommandTableTest, EveryEntryIsTheScreensOwn) {
         EXPECT_EQ(entry.area, row.area);
         EXPECT_EQ(entry.condition.buttons, row.buttons);
         EXPECT_EQ(entry.condition.tool, row.tool);
-        // The answer buttons and the seven tool buttons are animated by the main loop.
-        EXPECT_EQ(entry.animate, i < 2 || (i >= 13 && i <= 19));
+        // The answer buttons and the tool buttons are animated by the main loop.
+        bool toolButton = std::any_of(kTools.begin(), kTools.end(), [&](const ToolRow& tool) {
+            return tool.button == row.area && row.tool == kAnyTool;
+        });
+        EXPECT_EQ(entry.animate, i < 2 || toolButton);
         if (row.command) {
             EXPECT_EQ(entry.command, row.command);
         }

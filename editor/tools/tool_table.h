@@ -44,7 +44,6 @@ constexpr bool toolsInCodeOrder() {
     }
     return true;
 }
-static_assert(kTools.size() == 7, "the editor has seven drawing tools");
 static_assert(toolsInCodeOrder(), "a tool's row is found by its code");
 
 inline const ToolRow& toolRow(ToolCode code) {
