@@ -1,6 +1,10 @@
 #include "editor/files/png_chunks.h"
 
+#include <zlib.h>
+
+#include <array>
 #include <string_view>
+#include <vector>
 
 namespace vld {
 
@@ -42,11 +46,39 @@ uint64_t rawImageBytes(std::span<const uint8_t> header) {
     return interlaced ? rows + 7 * 2 * (height + 1) : rows;
 }
 
+// Whether the image data, inflated, ends within the rows the header needs (and a little more):
+// it is inflated here into a small scratch block, never more than that, so that data going on
+// past the rows (which a decoder would inflate to its end, to check it) costs no more than the
+// picture itself. Data that ends too early is the decoder's to report.
+bool endsWithinTheRows(std::span<const std::span<const uint8_t>> pieces, uint64_t needed) {
+    constexpr uint64_t kTrailingSlack = 1024;  // an empty last block, a flush or two
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    std::array<uint8_t, 1 << 16> scratch;
+    uint64_t inflated = 0;
+    int status = Z_OK;
+    for (size_t piece = 0; piece < pieces.size() && status == Z_OK; ++piece) {
+        stream.next_in = const_cast<Bytef*>(pieces[piece].data());
+        stream.avail_in = static_cast<uInt>(pieces[piece].size());
+        while (status == Z_OK && stream.avail_in > 0 && inflated <= needed + kTrailingSlack) {
+            stream.next_out = scratch.data();
+            stream.avail_out = static_cast<uInt>(scratch.size());
+            status = inflate(&stream, Z_NO_FLUSH);
+            inflated += scratch.size() - stream.avail_out;
+            if (status == Z_BUF_ERROR) status = Z_OK;  // no progress: the next piece goes on
+        }
+        if (inflated > needed + kTrailingSlack) status = Z_DATA_ERROR;
+    }
+    inflateEnd(&stream);
+    return inflated <= needed + kTrailingSlack && status != Z_DATA_ERROR;
+}
+
 }  // namespace
 
 std::optional<std::string> pngChunkFault(std::span<const uint8_t> file) {
     uint64_t imageData = 0, needed = 0;
     std::string dimensions;
+    std::vector<std::span<const uint8_t>> pieces;  // the image data, chunk by chunk
     for (size_t at = kSignatureSize; at < file.size();) {
         if (file.size() - at < kChunkFrame) return "cut short";
         uint32_t length = bigEndian(file, at);
@@ -59,12 +91,17 @@ std::optional<std::string> pngChunkFault(std::span<const uint8_t> file) {
             dimensions =
                 std::to_string(bigEndian(data, 0)) + " x " + std::to_string(bigEndian(data, 4));
         }
-        if (name == "IDAT") imageData += length;
+        if (name == "IDAT") {
+            imageData += length;
+            pieces.push_back(data);
+        }
         if (!dimensions.empty() && imageData > 2 * needed + kImageDataSlack)
             return "image data larger than its " + dimensions + " pixels";
         if (name == "IEND") break;
         at += kChunkFrame + length;
     }
+    if (!dimensions.empty() && !endsWithinTheRows(pieces, needed))
+        return "image data larger than its " + dimensions + " pixels";
     return std::nullopt;
 }
 

@@ -266,7 +266,7 @@ PngDecoding decodePng(std::span<const uint8_t> bytes, int maxWidth, int maxHeigh
     } else {
         decoder->result.error = plainReason(decoder->message);
     }
-    return decoder->result;
+    return std::move(decoder->result);  // the decoder is on the heap: no copy of the pixels
 }
 
 }  // namespace vld

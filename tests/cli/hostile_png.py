@@ -6,6 +6,8 @@ hostile_png.py KIND OUT  with KIND one of
   bomb         image data that inflates to 1 GiB behind the 64 rows the header declares
   textbomb     a zTXt chunk that inflates to 1 GiB
   euro         a description in an iTXt chunk with a character the editor has not
+  trailing     a sound 1024 x 1024 RGBA16 icon whose image data goes on with zeros to 15 MiB
+  trailingsheet  the same for a 10240 x 1024 sheet of ten
 """
 import struct
 import sys
@@ -27,7 +29,31 @@ def gigabyte_of_zeros(start=b""):
     return data + squeeze.flush()
 
 
+def rows_then_zeros(rows, size):
+    """The rows, compressed, then zeros until the compressed data is about `size` bytes."""
+    squeeze = zlib.compressobj(9)
+    data = squeeze.compress(rows) + squeeze.flush(zlib.Z_FULL_FLUSH)
+    zeros = bytes(1 << 20)
+    block = squeeze.compress(zeros) + squeeze.flush(zlib.Z_FULL_FLUSH)
+    data += block
+    block = squeeze.compress(zeros) + squeeze.flush(zlib.Z_FULL_FLUSH)  # from now on the same
+    return data + block * ((size - len(data)) // len(block)) + squeeze.flush()
+
+
+def trailing(width):
+    """A width x 1024 RGBA16 picture of one grey, its data gone on with zeros."""
+    header = chunk(b"IHDR", struct.pack(">IIBBBBB", width, 1024, 16, 6, 0, 0, 0))
+    row = b"\0" + b"\x80\x00\x80\x00\x80\x00\xff\xff" * width
+    data = rows_then_zeros(row * 1024, 15 << 20)
+    idat = b"".join(chunk(b"IDAT", data[at:at + (1 << 20)]) for at in range(0, len(data), 1 << 20))
+    return b"\x89PNG\r\n\x1a\n" + header + idat + chunk(b"IEND", b"")
+
+
 def png(kind):
+    if kind == "trailing":
+        return trailing(1024)
+    if kind == "trailingsheet":
+        return trailing(10240)
     header = chunk(b"IHDR", struct.pack(">IIBBBBB", 64, 64, 8, 0, 0, 0, 0))
     rows = b"".join(b"\0" + bytes([(x * 4) & 255 for x in range(64)]) for _ in range(64))
     out = b"\x89PNG\r\n\x1a\n" + header

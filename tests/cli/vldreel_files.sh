@@ -245,6 +245,14 @@ expect 1 "bomb.png: image data larger than its 64 x 64 pixels" import fruits.rdf
 # the text that will not fit is dropped, and said to be missing
 expect 0 "textbomb.png: no description in it for icon 1 (another tool may have stripped its text); the description is kept" \
   import fruits.rdf --icon 1 textbomb.png
+# nor is image data that goes on past the rows the header needs, at the largest size taken,
+# though the whole file is within what the rows could take compressed
+for kind in trailing trailingsheet; do python3 "$here/hostile_png.py" "$kind" "$kind.png"; done
+expect 1 "trailing.png: image data larger than its 1024 x 1024 pixels" \
+  import fruits.rdf --icon 1 trailing.png
+expect 1 "trailingsheet.png: image data larger than its 10240 x 1024 pixels" \
+  import fruits.rdf trailingsheet.png --force
+rm trailing.png trailingsheet.png
 # and a sound picture that cannot be compressed, at the largest size taken, is no bomb
 convert -size 1024x1024 xc: +noise Random -alpha on -channel A +noise Random +channel -depth 16 \
   PNG64:noise64.png
