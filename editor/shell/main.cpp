@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/core/editor.h"
+#include "editor/shell/shortcuts.h"
 #include "editor/shell/start_sequence.h"
-#include "editor/tools/tool_table.h"
 #include "platform/data_files.h"
 #include "platform/sdl_machine.h"
 
@@ -44,17 +44,17 @@ int main(int argc, char** argv) {
             "  REEL.rdf   a reel data file to open, as Load opens it\n"
             "  --help     show this text\n"
             "  --version  show the version\n\n"
-            "Keys on the editor screen:\n"
-            "  Ctrl+S Save   Ctrl+O Load   Ctrl+Z Undo   Ctrl+Q Quit\n"
-            "  %s the drawing tools   Page Up / Page Down the previous / next icon\n"
-            "  Ctrl+E the set as PNGs (NAME-sheet.png, NAME-01..10.png)\n"
-            "  F2 the reels in motion   Shift+F2 the same, stopping on the current icon\n"
-            "  F1 the shortcuts in the message panel   Alt+Enter window or full screen\n\n"
+            "Keys on the editor screen:\n");
+        for (const vld::ShortcutKey& key : vld::shortcutKeys())
+            std::printf("  %-10s %s\n", key.name.c_str(), key.what.c_str());
+        // Alt+Enter is the window's own key: the SDL machine takes it before the editor does.
+        std::printf(
+            "  %-10s %s\n\n"
             "Settings come from the first vld.ini found: the folder it started in, then\n"
             "~/.config/veldamor (or $XDG_CONFIG_HOME/veldamor), then the installed default.\n"
             "Reel files are kept in the current folder, or in the folder of the REEL.rdf named;\n"
             "see vldedit(1) and the README.\n",
-            vld::toolKeys().c_str());
+            "Alt+Enter", "window or full screen");
         if (auto documents = vld::documentationFolder())
             std::printf("The README and the change log are in %s.\n", documents->c_str());
         return 0;

@@ -32,6 +32,9 @@ struct Shortcut {
     Rect button{};
     uint8_t buttons = kLeftButton;
     Command command = nullptr;
+    // The key as --help, the README and the man page name it, and what it does, in --help's
+    // words; a key without a name is named by the row before it (the tools by the first).
+    ShortcutKey named{};
 };
 
 using namespace layout;
@@ -39,25 +42,88 @@ using namespace layout;
 // In the order of the F1 list.
 const std::vector<Shortcut> kShortcuts = [] {
     std::vector<Shortcut> rows = {
-        {false, ctrlKey('S'), "Ctrl+S  Save", kSaveButton},
-        {false, ctrlKey('O'), "Ctrl+O  Load", kLoadButton},
-        {false, ctrlKey('Z'), "Ctrl+Z  Undo", kUndoButton},
-        {false, ctrlKey('Q'), "Ctrl+Q  Quit", kQuitButton},
-        {false, ctrlKey('E'), "Ctrl+E  PNGs", {}, 0, exportReelPngs},
+        {false,
+         ctrlKey('S'),
+         "Ctrl+S  Save",
+         kSaveButton,
+         kLeftButton,
+         nullptr,
+         {"Ctrl+S", "Save"}},
+        {false,
+         ctrlKey('O'),
+         "Ctrl+O  Load",
+         kLoadButton,
+         kLeftButton,
+         nullptr,
+         {"Ctrl+O", "Load"}},
+        {false,
+         ctrlKey('Z'),
+         "Ctrl+Z  Undo",
+         kUndoButton,
+         kLeftButton,
+         nullptr,
+         {"Ctrl+Z", "Undo"}},
+        {false,
+         ctrlKey('Q'),
+         "Ctrl+Q  Quit",
+         kQuitButton,
+         kLeftButton,
+         nullptr,
+         {"Ctrl+Q", "Quit"}},
+        {false,
+         ctrlKey('E'),
+         "Ctrl+E  PNGs",
+         {},
+         0,
+         exportReelPngs,
+         {"Ctrl+E", "the set as PNGs (NAME-sheet.png, NAME-01..10.png)"}},
     };
-    for (const ToolRow& tool : kTools)
-        rows.push_back(
-            {false, tool.key, &tool == &kTools.front() ? toolKeysLine() : "", tool.button});
+    for (const ToolRow& tool : kTools) {
+        bool first = &tool == &kTools.front();
+        rows.push_back({false, tool.key, first ? toolKeysLine() : "", tool.button, kLeftButton,
+                        nullptr,
+                        first ? ShortcutKey{toolKeys(), "the drawing tools"} : ShortcutKey{}});
+    }
     std::vector<Shortcut> rest = {
-        {true, kScanPageUp, "PgUp    Icon <", kIconSwitchButton, kLeftButton},
-        {true, kScanPageDown, "PgDn    Icon >", kIconSwitchButton, kRightButton},
+        {true,
+         kScanPageUp,
+         "PgUp    Icon <",
+         kIconSwitchButton,
+         kLeftButton,
+         nullptr,
+         {"Page Up", "the previous icon"}},
+        {true,
+         kScanPageDown,
+         "PgDn    Icon >",
+         kIconSwitchButton,
+         kRightButton,
+         nullptr,
+         {"Page Down", "the next icon"}},
         {false, 0, "Left  button:"},
         {false, 0, " left colour"},
         {false, 0, "Right button:"},
         {false, 0, " right colour"},
-        {true, kScanF2, "F2      Reels", {}, 0, previewReelsAtRandom},
-        {true, kScanShiftF2, "Sh+F2   On icon", {}, 0, previewReelsOnCurrentIcon},
-        {true, kScanF1, "F1      Help", {}, 0, showHelpPanel},
+        {true,
+         kScanF2,
+         "F2      Reels",
+         {},
+         0,
+         previewReelsAtRandom,
+         {"F2", "the reels in motion"}},
+        {true,
+         kScanShiftF2,
+         "Sh+F2   On icon",
+         {},
+         0,
+         previewReelsOnCurrentIcon,
+         {"Shift+F2", "the same, stopping on the current icon"}},
+        {true,
+         kScanF1,
+         "F1      Help",
+         {},
+         0,
+         showHelpPanel,
+         {"F1", "the shortcuts in the message panel"}},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
@@ -72,6 +138,14 @@ const std::vector<std::string> kHelpLines = [] {
 }();
 
 }  // namespace
+
+std::vector<ShortcutKey> shortcutKeys() {
+    std::vector<ShortcutKey> keys;
+    for (const Shortcut& shortcut : kShortcuts) {
+        if (!shortcut.named.name.empty()) keys.push_back(shortcut.named);
+    }
+    return keys;
+}
 
 // A page at a time, as the file lists go: the panel holds fewer lines than the list.
 void showHelpPanel(Editor& ed) {

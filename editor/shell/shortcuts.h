@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace vld {
 
@@ -10,6 +12,15 @@ struct Editor;
 // button runs what its button runs, animation and messages included. Takes the keys waiting in
 // the main loop; a key that is no shortcut is dropped, as every prompt would drop it first.
 void runShortcutKeys(Editor& ed);
+
+// A key of the editor screen as the user reads it ("Ctrl+S") and what it does ("Save").
+struct ShortcutKey {
+    std::string name;
+    std::string what;
+};
+// Every key of the table that has a name, in the F1 list's order: what --help lists, and what
+// the README's and the man page's key lists are checked against.
+std::vector<ShortcutKey> shortcutKeys();
 
 // F1: the shortcuts and what the buttons do, in the message panel.
 void showHelpPanel(Editor& ed);
