@@ -1,7 +1,8 @@
 // vldreel's own readers as the command line reaches them: the input is written to a file and
 // named to each command that reads that kind. Whatever the file holds, a command ends with
 // status 0 or 1 (never a usage error), a failure says one line, and every reel file a command
-// wrote is a sound one.
+// wrote is a sound one. The reel file's name takes the input's last bytes too, so that info
+// --json meets names (and descriptions) of every byte: what it prints must be JSON.
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/json_check.h"
 #include "reeltool/reel_tool.h"
 
 namespace {
@@ -33,13 +35,14 @@ struct WorkFolder {
     }
 };
 
-int run(const std::vector<std::string>& arguments) {
+int run(const std::vector<std::string>& arguments, std::string* printed = nullptr) {
     std::ostringstream out, err;
     int status = vld::runReelTool(arguments, out, err);
     std::string said = err.str();
     if (status != 0 && status != 1) __builtin_trap();
     bool oneLine = !said.empty() && said.find('\n') == said.size() - 1;
     if (status == 1 && !oneLine && out.str().empty()) __builtin_trap();
+    if (printed) *printed = out.str();
     return status;
 }
 
@@ -52,13 +55,23 @@ void expectSoundReel(const fs::path& reel) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WorkFolder work;
     const fs::path& folder = work.path;
-    for (const char* name : {"in.rdf", "in.zvk", "in.pcx", "in.png"}) {
-        std::ofstream(folder / name, std::ios::binary)
+    // Any byte but the folder separator and NUL.
+    std::string named = "in";
+    for (size_t at = size > 6 ? size - 6 : 0; at < size; ++at) {
+        if (data[at] != '/' && data[at] != 0) named.push_back(static_cast<char>(data[at]));
+    }
+    fs::path reel = folder / (named + ".rdf");
+    for (const fs::path& name : {reel, folder / "in.zvk", folder / "in.pcx", folder / "in.png"}) {
+        std::ofstream(name, std::ios::binary)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     fs::path out = folder / "out.rdf", sheet = folder / "sheet.rdf";
-    run({"info", (folder / "in.rdf").string()});
-    run({"info", (folder / "in.rdf").string(), "--json"});
+    run({"info", reel.string()});
+    std::string json;
+    // A file that cannot be read (an empty one) gets its line on stderr and no JSON at all.
+    if (run({"info", reel.string(), "--json"}, &json) == 0 || !json.empty()) {
+        if (!vld::fuzz::isJson(json)) __builtin_trap();
+    }
     run({"convert", (folder / "in.zvk").string(), out.string(), "--force"});
     expectSoundReel(out);
     run({"convert", (folder / "in.pcx").string(), out.string(), "--icon", "3"});
