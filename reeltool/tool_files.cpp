@@ -110,6 +110,9 @@ std::string plainFileError(std::error_code error, bool writing) {
             return "exists";
         case ELOOP:
             return "a loop of symbolic links";
+        case EXDEV:
+            return "its link leads to another file system, where the set cannot be put in place "
+                   "whole";
         default:
             return error.message();
     }

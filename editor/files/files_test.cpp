@@ -254,6 +254,25 @@ TEST_F(FilesTest, AnExportWhoseTwoNamesAreOneFileWritesNothing) {
     EXPECT_FALSE(fs::exists("set-sheet.png"));
 }
 
+TEST_F(FilesTest, AnExportThroughALinkToNothingYetAsksFirst) {
+    fs::create_directory("elsewhere");
+    fs::create_symlink("elsewhere/taken.png", "set-03.png");
+    machine.type("\x05");
+    typeAtPrompt("set\r");
+    click(layout::kNoButton);
+    run();
+    EXPECT_EQ(message(2), "Overwrite ?");
+    EXPECT_FALSE(fs::exists("elsewhere/taken.png")) << "nothing is written without a yes";
+    EXPECT_FALSE(fs::exists("set-sheet.png"));
+
+    machine.type("\x05");
+    typeAtPrompt("set\r");
+    click(layout::kYesButton);
+    run();
+    EXPECT_EQ(message(), "Ok.");
+    EXPECT_TRUE(fs::is_regular_file("elsewhere/taken.png")) << "asked, the link is followed";
+}
+
 // Runs the job in a child process that strace kills as the job's Nth call of `call` begins, as
 // a crash would; false where strace cannot be had.
 bool killedAt(const std::function<void()>& job, const std::string& call, int nth) {

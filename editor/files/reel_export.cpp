@@ -26,8 +26,11 @@ void exportReelPngs(Editor& ed) {
     std::vector<NamedFile> files = reelSetPngs(ed.icons, shownColours(shown), *name, 1);
     std::error_code error;
     bool anyExists = false;
+    // A link counts as there even where it leads nowhere yet: writing through it may put a
+    // file in another folder, which the user is asked about first.
     for (const NamedFile& file : files)
-        anyExists = anyExists || std::filesystem::exists(file.name, error);
+        anyExists =
+            anyExists || std::filesystem::exists(std::filesystem::symlink_status(file.name, error));
     if (anyExists && !confirmOverwrite(ed)) return;
     // The set is written whole or not at all: a failure leaves the folder as it was.
     bool encoded = std::none_of(files.begin(), files.end(),

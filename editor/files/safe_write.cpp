@@ -181,6 +181,13 @@ std::variant<std::vector<JobFile>, WriteFailure> jobFiles(const fs::path& folder
         std::error_code error;
         fs::path whole = fs::weakly_canonical(fs::absolute(target, error), error);
         if (error) whole = fs::absolute(target, error).lexically_normal();
+        // The job's files are moved from its hidden folder: one whose link leads to another
+        // file system cannot be moved there, and the set would not be put in place whole.
+        struct stat home {
+        }, there{};
+        if (::stat(folder.c_str(), &home) == 0 &&
+            ::stat(whole.parent_path().c_str(), &there) == 0 && home.st_dev != there.st_dev)
+            return WriteFailure{systemError(EXDEV), named};
         struct stat status {};
         bool existing = ::stat(target.c_str(), &status) == 0;
         std::optional<size_t> same;

@@ -219,6 +219,18 @@ if [ "$(id -u)" = 0 ] && command -v strace >/dev/null; then
   rm -rf cut cut.err
 fi
 
+# A link of a set's file that leads to another file system: the set cannot be moved into place
+# whole from its hidden folder, and nothing is written
+elsewhere=$(mktemp -d /dev/shm/vldreel.XXXXXX)
+if [ "$(stat -c %d "$elsewhere")" != "$(stat -c %d .)" ]; then
+  mkdir apart && ln -s "$elsewhere/icon.png" apart/fruits-03.png
+  expect 1 "apart/fruits-03.png: cannot be written (its link leads to another file system, where the set cannot be put in place whole); nothing was written" \
+    export fruits.rdf apart --force
+  [ -z "$(ls -A "$elsewhere")" ] || fail "the other file system was written to"
+  rm -rf apart
+fi
+rm -rf "$elsewhere"
+
 # Why a file cannot be written
 expect 1 "nowhere/x.rdf: cannot be written (no such folder)" convert fruits.zvk nowhere/x.rdf
 expect 1 "fruits.rdf/x.rdf: cannot be written (not a folder)" convert fruits.zvk fruits.rdf/x.rdf
