@@ -376,6 +376,11 @@ PixelGrid pcxIcon(const fs::path& path, const std::vector<uint8_t>& bytes) {
         throw Failure{path.string() + ": not a PCX picture of one plane of 8 bits"};
     if (picture.refused == PcxRefusal::Not64By64)
         throw Failure{path.string() + ": not 64 x 64 pixels"};
+    // The editor fills what is missing with background; a file made by a tool is only ever
+    // short by damage, and is not passed on as if whole.
+    if (picture.endedInRow)
+        throw Failure{path.string() + ": cut short (its data ends in row " +
+                      std::to_string(*picture.endedInRow) + " of 64)"};
     return picture.pixels;
 }
 

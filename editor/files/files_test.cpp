@@ -663,6 +663,17 @@ TEST(PcxDecoderTest, RefusalsAndTheDecodedGrid) {
     EXPECT_EQ(edgePicture.pixels.at(1, 1), 191);
     EXPECT_EQ(edgePicture.pixels.at(2, 1), 6);
     EXPECT_EQ(edgePicture.pixels.at(3, 1), kBackgroundColour);
+    EXPECT_EQ(edgePicture.endedInRow, 1) << "the data ends inside the first row";
+    // Where the data ends: nowhere for a whole picture, else the row it ends in.
+    for (auto [codes, row] :
+         {std::pair{runRows(), std::optional<int>()},
+          std::pair{std::vector<uint8_t>{}, std::optional<int>(1)},
+          std::pair{std::vector<uint8_t>{255, 9, 193, 9, 200}, std::optional<int>(2)}}) {
+        ByteFile cut;
+        std::vector<uint8_t> bytes = pcxFile(0, 0, 63, 63, codes);
+        ASSERT_TRUE(cut.openMemory(bytes));
+        EXPECT_EQ(readPcxFile(cut).endedInRow, row);
+    }
 
     EXPECT_EQ(refusalMessage(PcxRefusal::NotOnePlaneOf8Bits), "Bad file !");
     EXPECT_EQ(refusalMessage(PcxRefusal::Not64By64), "Size<>64x64.");

@@ -57,7 +57,10 @@ PcxIcon readPcxFile(ByteFile& file) {
                 count = *code & 63;
                 value = codes.next();
             }
-            if (!value) return picture;
+            if (!value) {
+                picture.endedInRow = row;
+                return picture;
+            }
             // A run never continues into the next row; one of length 0 sets nothing.
             int end = std::min(column + count, kIconSize + 1);
             for (int x = column; x < end; ++x) picture.pixels.at(x, row) = colourOf(*value);

@@ -23,6 +23,7 @@ std::string_view refusalMessage(PcxRefusal refusal);
 struct PcxIcon {
     std::optional<PcxRefusal> refused;  // nothing when the picture was decoded
     PixelGrid pixels;                   // the decoded icon, when it was
+    std::optional<int> endedInRow;      // the row (1..64) its data ended in, when cut short
 };
 
 // Reads the header of the open file and, for a 64 x 64 picture of one plane of 8 bits, decodes

@@ -68,6 +68,8 @@ expect 1 "bad.rdf: damaged (1000 bytes, a reel data file has 41470)" export bad.
 expect 1 "bad.rdf: damaged (1000 bytes, a reel data file has 41470)" \
   convert horshoe.pcx bad.rdf --icon 2
 expect 1 "bad.zvk: damaged (cut short, or its closing mark is wrong)" convert bad.zvk x.rdf
+head -c 128 horshoe.pcx >header.pcx  # the editor takes it as background; vldreel does not
+expect 1 "header.pcx: cut short (its data ends in row 1 of 64)" convert header.pcx fruits.rdf --icon 1
 
 # A damaged editor screen picture beside the reel is not taken for the palette
 mkdir palette && cp fruits.rdf palette/
@@ -184,8 +186,8 @@ old_set() {
 }
 # cut SIGNAL SYSCALL N: exports into cut, SIGNAL sent as the SYSCALL's Nth call begins; prints
 # the exit status
-cut() {
-  strace -qq -o /dev/null -e trace="$2" -e inject="$2":signal="$1":when="$3" \
+cut() {  # a shell started in the background ignores SIGINT, and so would the tool
+  env --default-signal=INT,TERM,HUP strace -qq -o /dev/null -e trace="$2" -e inject="$2":signal="$1":when="$3" \
     "$vldreel" export fruits.rdf cut --force >/dev/null 2>cut.err
   echo $?
 } 2>/dev/null
