@@ -8,6 +8,7 @@
 
 #include "editor/core/editor.h"
 #include "editor/files/reel_data_file.h"
+#include "editor/shell/shortcuts.h"
 #include "editor/shell/start_sequence.h"
 #include "platform/web_machine.h"
 
@@ -43,6 +44,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* vldCurrentSet() {
 }
 extern "C" EMSCRIPTEN_KEEPALIVE size_t vldCurrentSetSize() {
     return currentSet.size();
+}
+
+// Whether Ctrl with this letter ("A" = 65) is a shortcut of the editor: the page takes only
+// those and leaves the browser its own.
+extern "C" EMSCRIPTEN_KEEPALIVE int vldCtrlShortcut(int letter) {
+    return letter >= 'A' && letter <= 'Z' &&
+           vld::isShortcutKey(static_cast<uint8_t>(letter - 64), false);
 }
 
 // The framebuffer and the DAC as the machine holds them, for the browser test to compare the

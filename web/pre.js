@@ -166,15 +166,17 @@ window.addEventListener('beforeunload', (event) => {
 // Input from the canvas, in screen pixels of the 640 x 480 picture.
 (function attachInput() {
   // Only the keys the editor reads are taken; the browser keeps the rest (zoom, reload, find,
-  // print, Tab to the page bar, F3..F12). Its shortcuts are Ctrl with S, O, Z, Q and E; F1,
-  // F2 and Shift+F2; the prompts read the rest of these.
+  // print, Tab to the page bar, F3..F12). Of the Ctrl keys only the editor's shortcuts are
+  // taken, as its shortcut table answers; F1, F2 and Shift+F2 too; the prompts read the rest.
   const extended = { ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
     PageUp: 73, PageDown: 81, Insert: 82, Delete: 83, F1: 59, F2: 60 };
   const simple = { Enter: 13, Backspace: 8, Escape: 27 };
-  const shortcuts = /^[soqze]$/i;
   function codesOf(event) {
     if (event.metaKey || event.altKey) return [];
-    if (event.ctrlKey) return shortcuts.test(event.key) ? [event.key.toUpperCase().charCodeAt(0) - 64] : [];
+    if (event.ctrlKey) {
+      const letter = event.key.length === 1 ? event.key.toUpperCase().charCodeAt(0) : 0;
+      return Module._vldCtrlShortcut(letter) ? [letter - 64] : [];
+    }
     if (event.key in simple) return [simple[event.key]];
     // Shift with F1 and F2 has scan codes of its own, 84 and 85, as on the PC.
     if (event.shiftKey && (event.key === 'F1' || event.key === 'F2')) return [0, 83 + Number(event.key.slice(1))];

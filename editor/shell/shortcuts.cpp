@@ -1,5 +1,6 @@
 #include "editor/shell/shortcuts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,12 @@ std::vector<ShortcutKey> shortcutKeys() {
         if (!shortcut.named.name.empty()) keys.push_back(shortcut.named);
     }
     return keys;
+}
+
+bool isShortcutKey(uint8_t key, bool extended) {
+    return key != 0 && std::any_of(kShortcuts.begin(), kShortcuts.end(), [&](const Shortcut& row) {
+               return row.key == key && row.extended == extended;
+           });
 }
 
 // A page at a time, as the file lists go: the panel holds fewer lines than the list.

@@ -22,6 +22,10 @@ struct ShortcutKey {
 // the README's and the man page's key lists are checked against.
 std::vector<ShortcutKey> shortcutKeys();
 
+// Whether the key (a scan code when extended) is one of the table's: the browser takes only
+// these of the Ctrl keys and leaves the rest to itself.
+bool isShortcutKey(uint8_t key, bool extended);
+
 // F1: the shortcuts and what the buttons do, in the message panel.
 void showHelpPanel(Editor& ed);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/key_codes.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -72,6 +73,24 @@ TEST(ShortcutsTest, TheReadmeAndTheManPageListTheTablesKeys) {
     for (const ShortcutKey& key : shortcutKeys()) table.push_back(key.name);
     EXPECT_EQ(sorted(readmeKeys()), sorted(table));
     EXPECT_EQ(sorted(manPageKeys()), sorted(table));
+}
+
+// The keys the browser takes from the page: the table's, and never a Ctrl key of its own.
+TEST(ShortcutsTest, OnlyTheTablesKeysAreShortcuts) {
+    const struct {
+        uint8_t key;
+        bool extended;
+        bool shortcut;
+    } cases[] = {
+        {ctrlKey('S'), false, true},  {ctrlKey('E'), false, true},
+        {ctrlKey('P'), false, false}, {ctrlKey('W'), false, false},
+        {'1', false, true},           {'x', false, false},
+        {kScanF1, true, true},        {kScanShiftF2, true, true},
+        {kScanF1, false, false},      {0, false, false},
+        {kScanPageDown, true, true},  {kScanPageUp, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isShortcutKey(c.key, c.extended), c.shortcut) << int(c.key) << " " << c.extended;
 }
 
 }  // namespace
