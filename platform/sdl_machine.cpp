@@ -340,24 +340,30 @@ SDL_Surface* SdlMachine::drawingSurface() {
 
 namespace {
 
-// Copies a widened row into the window surface past the cache: at a large scale the surface
-// is megabytes a frame that this program only writes and the X server reads next, and through
-// the cache every line written is first read in. The stores are made visible to the X server
-// by finishStreaming.
-void streamRow(uint8_t* to, const uint32_t* row, size_t bytes) {
+constexpr size_t kStreamedFrame_bytes = 4 << 20;
+
+// Copies a widened row into the window surface. A frame of more than a few megabytes (a
+// large scale) goes past the cache: this program only writes it and the X server reads it
+// next, and through the cache every line written is first read in. A smaller one stays in the
+// cache, where the X server finds it. Streamed stores are made visible to the X server by
+// finishStreaming.
+void copyRow(uint8_t* to, const uint32_t* row, size_t bytes, bool streamed) {
     const auto* from = reinterpret_cast<const uint8_t*>(row);
 #if defined(__SSE2__)
-    size_t head = std::min(bytes, (16 - reinterpret_cast<uintptr_t>(to) % 16) % 16);
-    std::memcpy(to, from, head);
-    size_t at = head;
-    for (; at + 16 <= bytes; at += 16) {
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+    if (streamed) {
+        size_t head = std::min(bytes, (16 - reinterpret_cast<uintptr_t>(to) % 16) % 16);
+        std::memcpy(to, from, head);
+        size_t at = head;
+        for (; at + 16 <= bytes; at += 16) {
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+        }
+        std::memcpy(to + at, from + at, bytes - at);
+        return;
     }
-    std::memcpy(to + at, from + at, bytes - at);
-#else
-    std::memcpy(to, from, bytes);
 #endif
+    (void)streamed;
+    std::memcpy(to, from, bytes);
 }
 
 void finishStreaming() {
@@ -371,7 +377,16 @@ void finishStreaming() {
 std::pair<int, int> changedSpan(const uint8_t* row, const uint8_t* shown, int from, int to) {
     if (std::memcmp(row + from, shown + from, static_cast<size_t>(to - from + 1)) == 0)
         return {1, 0};
+    // Eight columns at a time while they are equal, then one by one; a differing column lies
+    // between, so neither walk passes the other.
+    auto word = [](const uint8_t* at) {
+        uint64_t value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    };
+    while (to - from >= 8 && word(row + from) == word(shown + from)) from += 8;
     while (row[from] == shown[from]) ++from;
+    while (to - from >= 8 && word(row + to - 7) == word(shown + to - 7)) to -= 8;
     while (row[to] == shown[to]) --to;
     return {from, to};
 }
@@ -391,6 +406,9 @@ void SdlMachine::convertChanged(const PixelRect& rect, bool onlyDiffering) {
         run = {};
     };
     wide_.resize(static_cast<size_t>(kScreenWidth) * scale_);
+    const bool streamed = static_cast<size_t>(rect.x2 - rect.x1 + 1) * (rect.y2 - rect.y1 + 1) *
+                              scale_ * scale_ * sizeof(uint32_t) >
+                          kStreamedFrame_bytes;
     wideRow_ = -1;
     for (int y = rect.y1; y <= rect.y2; ++y) {
         const uint8_t* source = screen_.row(y);
@@ -417,7 +435,7 @@ void SdlMachine::convertChanged(const PixelRect& rect, bool onlyDiffering) {
         wideRow_ = y;
         const uint32_t* widened = wide_.data() + static_cast<size_t>(from - wideFrom_) * scale_;
         for (int repeat = 0; repeat < scale_; ++repeat)
-            streamRow(line + static_cast<size_t>(repeat) * pitch, widened, bytes);
+            copyRow(line + static_cast<size_t>(repeat) * pitch, widened, bytes, streamed);
         std::memcpy(shown + from, source + from, width);
         if (!run.empty() && run.y2 == y - 1) {
             run.include(from, y, to, y);
