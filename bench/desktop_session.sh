@@ -16,10 +16,10 @@ stop_xvfb() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true
 now_us() { echo "${EPOCHREALTIME/./}"; }
 # Nanoseconds of CPU a process's threads have had, as the scheduler counts them (the clock
 # ticks of /proc/PID/stat, 10 ms each, are too coarse for a spin of two seconds); nothing once
-# it has ended.
+# it has ended. (%.0f: mawk's %d stops at 2^31, a little over two seconds.)
 cpu_ns() {
   awk '$3 == "Z" { exit 1 }' "/proc/$1/stat" 2>/dev/null || return 0
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { if (NR) printf "%d\n", ns }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { if (NR) printf "%.0f\n", ns }'
 }
 alive() { [ -n "$(cpu_ns "$1")" ]; }
 # Percent of one core from two CPU times over a span of microseconds.
