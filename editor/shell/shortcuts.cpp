@@ -29,106 +29,48 @@ std::string toolKeysLine() {
 struct Shortcut {
     bool extended = false;  // a scan code behind a 0
     uint8_t key = 0;
+    // The key as --help, the README and the man page name it, and what it does, in --help's
+    // words; a key without a name is named by the row before it (the tools by the first).
+    ShortcutKey named{};
     std::string help;  // fits the panel's 15 characters
     Rect button{};
     uint8_t buttons = kLeftButton;
     Command command = nullptr;
-    // The key as --help, the README and the man page name it, and what it does, in --help's
-    // words; a key without a name is named by the row before it (the tools by the first).
-    ShortcutKey named{};
 };
 
 using namespace layout;
 
 // In the order of the F1 list.
+// One row a line, as a table reads.
+// clang-format off
 const std::vector<Shortcut> kShortcuts = [] {
     std::vector<Shortcut> rows = {
-        {false,
-         ctrlKey('S'),
-         "Ctrl+S  Save",
-         kSaveButton,
-         kLeftButton,
-         nullptr,
-         {"Ctrl+S", "Save"}},
-        {false,
-         ctrlKey('O'),
-         "Ctrl+O  Load",
-         kLoadButton,
-         kLeftButton,
-         nullptr,
-         {"Ctrl+O", "Load"}},
-        {false,
-         ctrlKey('Z'),
-         "Ctrl+Z  Undo",
-         kUndoButton,
-         kLeftButton,
-         nullptr,
-         {"Ctrl+Z", "Undo"}},
-        {false,
-         ctrlKey('Q'),
-         "Ctrl+Q  Quit",
-         kQuitButton,
-         kLeftButton,
-         nullptr,
-         {"Ctrl+Q", "Quit"}},
-        {false,
-         ctrlKey('E'),
-         "Ctrl+E  PNGs",
-         {},
-         0,
-         exportReelPngs,
-         {"Ctrl+E", "the set as PNGs (NAME-sheet.png, NAME-01..10.png)"}},
+        {false, ctrlKey('S'), {"Ctrl+S", "Save"}, "Ctrl+S  Save", kSaveButton},
+        {false, ctrlKey('O'), {"Ctrl+O", "Load"}, "Ctrl+O  Load", kLoadButton},
+        {false, ctrlKey('Z'), {"Ctrl+Z", "Undo"}, "Ctrl+Z  Undo", kUndoButton},
+        {false, ctrlKey('Q'), {"Ctrl+Q", "Quit"}, "Ctrl+Q  Quit", kQuitButton},
+        {false, ctrlKey('E'), {"Ctrl+E", "the set as PNGs (NAME-sheet.png, NAME-01..10.png)"}, "Ctrl+E  PNGs", {}, 0, exportReelPngs},
     };
     for (const ToolRow& tool : kTools) {
         bool first = &tool == &kTools.front();
-        rows.push_back({false, tool.key, first ? toolKeysLine() : "", tool.button, kLeftButton,
-                        nullptr,
-                        first ? ShortcutKey{toolKeys(), "the drawing tools"} : ShortcutKey{}});
+        rows.push_back({false, tool.key, first ? ShortcutKey{toolKeys(), "the drawing tools"} : ShortcutKey{},
+                        first ? toolKeysLine() : "", tool.button});
     }
     std::vector<Shortcut> rest = {
-        {true,
-         kScanPageUp,
-         "PgUp    Icon <",
-         kIconSwitchButton,
-         kLeftButton,
-         nullptr,
-         {"Page Up", "the previous icon"}},
-        {true,
-         kScanPageDown,
-         "PgDn    Icon >",
-         kIconSwitchButton,
-         kRightButton,
-         nullptr,
-         {"Page Down", "the next icon"}},
-        {false, 0, "Left  button:"},
-        {false, 0, " left colour"},
-        {false, 0, "Right button:"},
-        {false, 0, " right colour"},
-        {true,
-         kScanF2,
-         "F2      Reels",
-         {},
-         0,
-         previewReelsAtRandom,
-         {"F2", "the reels in motion"}},
-        {true,
-         kScanShiftF2,
-         "Sh+F2   On icon",
-         {},
-         0,
-         previewReelsOnCurrentIcon,
-         {"Shift+F2", "the same, stopping on the current icon"}},
-        {true,
-         kScanF1,
-         "F1      Help",
-         {},
-         0,
-         showHelpPanel,
-         {"F1", "the shortcuts in the message panel"}},
+        {true, kScanPageUp, {"Page Up", "the previous icon"}, "PgUp    Icon <", kIconSwitchButton, kLeftButton},
+        {true, kScanPageDown, {"Page Down", "the next icon"}, "PgDn    Icon >", kIconSwitchButton, kRightButton},
+        {false, 0, {}, "Left  button:"},
+        {false, 0, {}, " left colour"},
+        {false, 0, {}, "Right button:"},
+        {false, 0, {}, " right colour"},
+        {true, kScanF2, {"F2", "the reels in motion"}, "F2      Reels", {}, 0, previewReelsAtRandom},
+        {true, kScanShiftF2, {"Shift+F2", "the same, stopping on the current icon"}, "Sh+F2   On icon", {}, 0, previewReelsOnCurrentIcon},
+        {true, kScanF1, {"F1", "the shortcuts in the message panel"}, "F1      Help", {}, 0, showHelpPanel},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
 }();
+// clang-format on
 
 const std::vector<std::string> kHelpLines = [] {
     std::vector<std::string> lines;
