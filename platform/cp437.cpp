@@ -63,6 +63,14 @@ std::optional<uint8_t> unicodeToCp437(char32_t codePoint) {
     return found->second;
 }
 
+std::optional<uint8_t> cp437Byte(char32_t codePoint) {
+    if (std::optional<uint8_t> code = unicodeToCp437(codePoint)) return code;
+    for (int code = 1; code < 32; ++code) {
+        if (kCp437[static_cast<size_t>(code)] == codePoint) return static_cast<uint8_t>(code);
+    }
+    return std::nullopt;
+}
+
 char32_t nextUtf8(std::string_view utf8Text, size_t& at) {
     auto lead = static_cast<unsigned char>(utf8Text[at++]);
     int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;

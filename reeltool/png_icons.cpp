@@ -112,7 +112,7 @@ PngIcon iconFromPng(const PngImage& image, int left, int top, ColourMatching& ma
     }
     for (const PngText& text : image.texts) {
         if (text.keyword != descriptionKeyword) continue;
-        icon.description = descriptionFromUtf8(text.text, icon.unmapped).substr(0, 45);
+        icon.description = descriptionFromUtf8(text.text, icon.unmapped);
         break;
     }
     return icon;

@@ -57,17 +57,22 @@ using ClipBuffer = PixelGrid;
 // The flood fill's mark map ("-", "!", "f") and free room for whole-icon operations.
 using ScratchMap = PixelGrid;
 
+// The characters a description holds.
+inline constexpr size_t kDescriptionLength = 45;
+
 // The document: ten icons with a label and a description each. Icons and labels are indexed
 // from 1, like the icons on screen.
 struct IconSet {
     std::array<PixelGrid, kIconCount> pictures{};
     std::array<BoundedString<7>, kIconCount> labelTexts{};
-    std::array<BoundedString<45>, kIconCount> descriptionTexts{};
+    std::array<BoundedString<kDescriptionLength>, kIconCount> descriptionTexts{};
 
     PixelGrid& icon(int number) { return pictures[number - 1]; }
     const PixelGrid& icon(int number) const { return pictures[number - 1]; }
     BoundedString<7>& label(int number) { return labelTexts[number - 1]; }
-    BoundedString<45>& description(int number) { return descriptionTexts[number - 1]; }
+    BoundedString<kDescriptionLength>& description(int number) {
+        return descriptionTexts[number - 1];
+    }
 };
 
 // Which icon of the set receives the k-th picture of a ZVK reel file.

@@ -16,6 +16,8 @@ namespace {
 // nor this many of them; more is refused or dropped, not loaded.
 constexpr png_alloc_size_t kLargestChunk = 1u << 20;
 constexpr png_uint_32 kMostAncillaryChunks = 100;
+// What is kept of a text: far more than a description or a sheet's layout take.
+constexpr size_t kLongestText = 4096;
 
 struct Output {
     std::vector<uint8_t> bytes;
@@ -63,8 +65,10 @@ void takeTexts(png_structp png, png_infop info, std::vector<PngText>& texts) {
     int count = 0;
     png_get_text(png, info, &text, &count);
     for (int i = 0; i < count; ++i) {
-        // tEXt and zTXt are Latin-1, an iTXt is UTF-8 already.
-        std::string value = text[i].text ? text[i].text : "";
+        // tEXt and zTXt are Latin-1, an iTXt is UTF-8 already. No text this program reads
+        // is long: of a longer one the start is kept, not a copy of all of it.
+        std::string value =
+            text[i].text ? std::string(text[i].text, ::strnlen(text[i].text, kLongestText)) : "";
         if (text[i].compression < PNG_ITXT_COMPRESSION_NONE) {
             std::string utf8;
             for (unsigned char ch : value) appendUtf8(utf8, ch);

@@ -53,8 +53,8 @@ Palette8 shownColours(const DacTable& dac) {
 
 std::string descriptionFromUtf8(const std::string& utf8, int& unmapped) {
     std::string cp437;
-    for (size_t at = 0; at < utf8.size();) {
-        std::optional<uint8_t> code = unicodeToCp437(nextUtf8(utf8, at));
+    for (size_t at = 0; at < utf8.size() && cp437.size() < kDescriptionLength;) {
+        std::optional<uint8_t> code = cp437Byte(nextUtf8(utf8, at));
         if (!code) ++unmapped;
         cp437.push_back(static_cast<char>(code.value_or('?')));
     }

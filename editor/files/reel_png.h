@@ -24,8 +24,9 @@ Palette8 shownColours(const DacTable& dac);
 // A description without the spaces a reel file pads it with.
 std::string withoutPadding(std::string description);
 
-// A description from a PNG text (UTF-8) in the editor's characters (code page 437); a character
-// the editor has not becomes "?" and is counted in `unmapped`.
+// A description from a PNG text (UTF-8) in the editor's characters (code page 437), as long as
+// a description holds and no longer: a character the editor has not becomes "?" and is counted
+// in `unmapped`; the PC's glyphs of bytes 1..31 (as export writes them) become those bytes.
 std::string descriptionFromUtf8(const std::string& utf8, int& unmapped);
 
 // The ten icons in one PNG as the layout lays them out (the cells and padding between them

@@ -6,6 +6,7 @@ hostile_png.py KIND OUT  with KIND one of
   bomb         image data that inflates to 1 GiB behind the 64 rows the header declares
   textbomb     a zTXt chunk that inflates to 1 GiB
   euro         a description in an iTXt chunk with a character the editor has not
+  longitxt     a description in an iTXt chunk of 15 MB, every character one the editor has not
   trailing     a sound 1024 x 1024 RGBA16 icon whose image data goes on with zeros to 15 MiB
   trailingsheet  the same for a 10240 x 1024 sheet of ten
 """
@@ -62,6 +63,8 @@ def png(kind):
         return out
     if kind == "textbomb":
         out += chunk(b"zTXt", b"Comment\0\0" + gigabyte_of_zeros())
+    if kind == "longitxt":
+        out += chunk(b"iTXt", b"Description\0\0\0\0\0" + "\u20ac".encode() * (5 << 20))
     if kind == "euro":
         out += chunk(b"iTXt", b"Description\0\0\0\0\0" + "Price 5 \u20ac, \u00bd off".encode())
     if kind == "bomb":

@@ -293,6 +293,23 @@ python3 "$here/hostile_png.py" euro euro.png
 expect 0 'icon 4: 1 character of its description the editor cannot show became "?"' \
   import sheet.rdf --icon 4 euro.png
 "$vldreel" info sheet.rdf | grep -q "^ 4  .*Price 5 ?, ½ off$" || fail "the euro description"
+# of a description far too long only what an icon holds is read, and counted
+python3 "$here/hostile_png.py" longitxt longitxt.png
+expect 0 'icon 4: 45 characters of its description the editor cannot show became "?"' \
+  import sheet.rdf --icon 4 longitxt.png
+rm longitxt.png
+# the bytes below 32 a description line can hold go out as the PC's glyphs and come back
+python3 - <<'PY'
+reel = bytearray(open("fruits.rdf", "rb").read())
+low = bytes(b for b in range(1, 32) if b not in (10, 13, 26))  # line ends and end of file
+reel[40994:40994 + len(low)] = low
+open("low.rdf", "wb").write(reel)
+PY
+"$vldreel" export low.rdf low >/dev/null || fail "low.rdf does not export"
+expect 0 "" import lowback.rdf low/low-sheet.png
+cmp -s lowback.rdf low.rdf || fail "the bytes 1..31 did not come back from the sheet"
+expect 0 "" import lowicons.rdf low/low-0{1,2,3,4,5,6,7,8,9}.png low/low-10.png
+cmp -s lowicons.rdf low.rdf || fail "the bytes 1..31 did not come back from the icons"
 
 # Sets exported larger come back whole, also as a shell lists them: the ten icons win
 "$vldreel" export fruits.rdf big --scale 4 >/dev/null || fail "the sample does not export at 4x"
