@@ -191,7 +191,7 @@ int writePalette(const Options& options, std::ostream& out, std::ostream&) {
     return 0;
 }
 
-int exportPngs(const Options& options, std::ostream& out, std::ostream&) {
+int exportPngs(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.files.size() != 2) throw UsageError{"export takes a reel data file and a folder"};
     if (options.icon && (options.columns || options.padding || options.data))
         throw UsageError{"--icon writes one icon: no sheet, so no --columns, --padding or --data"};
@@ -221,6 +221,15 @@ int exportPngs(const Options& options, std::ostream& out, std::ostream&) {
         refuseOverwritingInput(folder / file.name, std::array{reel, paletteFile()});
     }
     writeOutputFiles(folder, files, options.force);
+    // The one byte a PNG text cannot hold: it shows as a blank, and goes out as one.
+    for (int number = 1; number <= kIconCount; ++number) {
+        std::string description = icons.description(number).str();
+        auto zeros = std::count(description.begin(), description.end(), '\0');
+        if (zeros > 0)
+            err << "icon " << number << ": " << zeros << (zeros == 1 ? " byte" : " bytes")
+                << " 0 of its description went out as " << (zeros == 1 ? "a space" : "spaces")
+                << " (a PNG text cannot hold byte 0)\n";
+    }
     if (files.size() == 1) {
         out << "wrote " << (folder / files[0].name).string() << "\n";
     } else {

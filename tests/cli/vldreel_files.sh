@@ -310,6 +310,10 @@ expect 0 "" import lowback.rdf low/low-sheet.png
 cmp -s lowback.rdf low.rdf || fail "the bytes 1..31 did not come back from the sheet"
 expect 0 "" import lowicons.rdf low/low-0{1,2,3,4,5,6,7,8,9}.png low/low-10.png
 cmp -s lowicons.rdf low.rdf || fail "the bytes 1..31 did not come back from the icons"
+# and byte 0, which no PNG text holds, is said to go out as a space
+python3 -c 'import sys; r = bytearray(open("low.rdf", "rb").read()); r[41041] = 0; open("zero.rdf", "wb").write(r)'
+expect 0 "icon 2: 1 byte 0 of its description went out as a space (a PNG text cannot hold byte 0)" \
+  export zero.rdf zero
 
 # Sets exported larger come back whole, also as a shell lists them: the ten icons win
 "$vldreel" export fruits.rdf big --scale 4 >/dev/null || fail "the sample does not export at 4x"
