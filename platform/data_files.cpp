@@ -6,6 +6,10 @@
 #include <string>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace vld {
 
 namespace fs = std::filesystem;
@@ -14,6 +18,39 @@ namespace {
 
 // Set while a WorkFolder holds another folder current.
 std::optional<fs::path> movedFrom;
+
+// The program's own file, links followed; nothing when the system does not say.
+std::optional<fs::path> programFile() {
+#ifdef _WIN32
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0) return std::nullopt;
+        if (length < name.size()) return fs::path(name.substr(0, length));
+        name.resize(name.size() * 2);
+    }
+#else
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return program;
+#endif
+}
+
+// Where a user's own folders of every kind are when no variable names one: on Windows the
+// roaming application data, as a profile carries it from machine to machine; elsewhere the
+// fallback below the home folder.
+std::optional<fs::path> userBase(std::string_view fallback) {
+#ifdef _WIN32
+    (void)fallback;
+    if (const char* appData = std::getenv("APPDATA"); appData && fs::path(appData).is_absolute())
+        return fs::path(appData);
+#else
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / fs::path(std::string(fallback));
+#endif
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -63,10 +100,8 @@ std::vector<fs::path> dataDirectories() {
         directories.emplace_back(configured);
         return directories;
     }
-    std::error_code error;
-    fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        fs::path beside = program.parent_path();
+    if (std::optional<fs::path> program = programFile()) {
+        fs::path beside = program->parent_path();
         directories.push_back(beside / "data");                          // the build tree
         directories.push_back(beside.parent_path() / "share/veldamor");  // an installed program
     }
@@ -85,8 +120,7 @@ std::optional<fs::path> documentationFolder() {
 std::optional<fs::path> userDirectory(const char* variable, std::string_view fallback) {
     if (const char* set = std::getenv(variable); set && fs::path(set).is_absolute())
         return fs::path(set) / "veldamor";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / fs::path(std::string(fallback)) / "veldamor";
+    if (std::optional<fs::path> base = userBase(fallback)) return *base / "veldamor";
     return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ std::optional<std::filesystem::path> documentationFolder();
 
 // The user's own folder of a kind, as the XDG base directories name it: the variable's folder
 // (XDG_STATE_HOME, XDG_CONFIG_HOME) when it is set to an absolute path, else the fallback below
-// $HOME (".local/state", ".config"), each with "veldamor" appended. Nothing without a home.
+// $HOME (".local/state", ".config"), each with "veldamor" appended; on Windows %APPDATA% instead
+// of the fallback. Nothing without a home.
 std::optional<std::filesystem::path> userDirectory(const char* variable, std::string_view fallback);
 
 // The folder the program started in: the current folder, unless the program moved to work in

@@ -1,7 +1,9 @@
 #include "platform/print_spooler.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,7 @@ class FakeSpoolerTest : public ::testing::Test {
 };
 
 TEST_F(FakeSpoolerTest, AJobGoesRawToLpOnItsInput) {
+    VLD_POSIX_ONLY("a shell script standing in for lp");
     fakeLp("exit 0");
     EXPECT_TRUE(spooler.print("form\r\nline two\r\n", kAlwaysWait));
     EXPECT_EQ(contents(directory.path() / "arguments"), "-o raw\n");
@@ -53,6 +56,7 @@ TEST_F(FakeSpoolerTest, AJobGoesRawToLpOnItsInput) {
 }
 
 TEST_F(FakeSpoolerTest, ASpoolerThatFailsHangsOrIsMissingIsAFailure) {
+    VLD_POSIX_ONLY("a shell script standing in for lp");
     fakeLp("exit 3");
     EXPECT_FALSE(spooler.print("form\r\n", kAlwaysWait)) << "lp exiting 3";
     fakeLp("sleep 60");
@@ -72,12 +76,16 @@ TEST_F(FakeSpoolerTest, ADeviceGetsTheJobAppendedAndAFifoNobodyReadsFails) {
     EXPECT_TRUE(spooler.print("two\r\n", kAlwaysWait));
     EXPECT_EQ(contents(device), "one\r\ntwo\r\n");
 
+    spooler.setDevice((directory.path() / "no" / "such" / "folder").string());
+    EXPECT_FALSE(spooler.print("one\r\n", kAlwaysWait));
+
+    VLD_POSIX_ONLY("FIFOs");
+#ifndef _WIN32
     fs::path fifo = directory.path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     spooler.setDevice(fifo.string());
     EXPECT_FALSE(spooler.print("one\r\n", kAlwaysWait));
-    spooler.setDevice((directory.path() / "no" / "such" / "folder").string());
-    EXPECT_FALSE(spooler.print("one\r\n", kAlwaysWait));
+#endif
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/sdl_machine.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -58,10 +60,25 @@ uint32_t surfacePixel(const SDL_PixelFormat* format, const Rgb6& entry) {
     return SDL_MapRGB(format, c.red, c.green, c.blue);
 }
 
+constexpr char kWake = 'w', kStopWatching = 's';
+
+#ifdef _WIN32
+// Windows calls its console's handlers on a thread of their own, from which SDL takes an event.
+void wakeFromAnywhere(char) {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PushEvent(&wake);
+}
+
+// Windows draws the window in the program's own process: there is no display server that could
+// stop answering while the main thread waits inside SDL.
+struct InsideSdl {
+    InsideSdl() {}
+};
+#else
 // A signal handler may only write to a pipe: a watcher thread that sleeps on the other end
 // turns each byte into an SDL event, which wakes a wait for events at once.
 int wakePipe[2] = {-1, -1};
-constexpr char kWake = 'w', kStopWatching = 's';
 
 void wakeFromAnywhere(char byte) {
     if (wakePipe[1] >= 0) {
@@ -116,6 +133,7 @@ void watchWakePipe(const std::function<void()>& lastWords) {
         if (aWindowIsOpen.load() && terminateSignal.load() != 0) endWhenNotAnswered(lastWords);
     }
 }
+#endif
 
 }  // namespace
 
@@ -182,18 +200,24 @@ bool SdlMachine::initVideo() {
     // display for us.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     bool forced = driver && *driver;
+#ifndef _WIN32
     if (!forced && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+#endif
     // A window surface would otherwise go through OpenGL, which costs a lot on machines
     // without a GPU and buys nothing for a 640 x 480 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     videoReady_ = sdlSucceeded(SDL_InitSubSystem(SDL_INIT_VIDEO), "SDL_InitSubSystem");
+#ifndef _WIN32
     if (videoReady_ && wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC) == 0) {
         ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
         watcher_ = std::thread(watchWakePipe, [this] {
             if (displayLost_) displayLost_(DisplayLoss::notAnswering);
         });
     }
+#else
+    (void)forced;
+#endif
     return videoReady_;
 }
 

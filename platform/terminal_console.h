@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef _WIN32
 #include <termios.h>
+#endif
 
 #include <array>
 #include <cstdio>
@@ -12,8 +14,8 @@
 namespace vld {
 
 // The terminal the program was started from, code page 437 written as UTF-8. On a terminal it
-// draws with ANSI colours and cursor moves; when the output is a file or pipe it writes the
-// same text plainly, line after line.
+// draws with ANSI colours and cursor moves (a Windows console in its VT mode); when the output
+// is a file or pipe it writes the same text plainly, line after line.
 class TerminalConsole : public Console {
   public:
     TerminalConsole();
@@ -41,7 +43,12 @@ class TerminalConsole : public Console {
 
     bool ansi_ = false;
     bool keyboardIsTerminal_ = false;
+#ifdef _WIN32
+    std::optional<unsigned long> echoing_;  // the console's input mode to put back
+    unsigned outputCodePage_ = 0;           // the code page to put back
+#else
     std::optional<termios> echoing_;  // the settings to put back while echo is off
+#endif
     bool atLineStart_ = true;
     std::array<Cell, kConsoleColumns * kConsoleRows> cells_{};
     std::array<bool, kConsoleRows> rowTouched_{};

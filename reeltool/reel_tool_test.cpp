@@ -221,7 +221,9 @@ TEST_F(ReelToolTest, ExportWritesTheNamedFilesScaledAndReplacesOnlyWithForce) {
 
     ToolRun again = vldreel({"export", "fruits.rdf", "out"});
     EXPECT_EQ(again.code, 1);
-    EXPECT_EQ(again.err, "out/fruits-01.png: exists; --force replaces it\n");
+    // The file as the system writes its paths ("out\\fruits-01.png" on Windows).
+    EXPECT_EQ(again.err,
+              (fs::path("out") / "fruits-01.png").string() + ": exists; --force replaces it\n");
     EXPECT_EQ(vldreel({"export", "fruits.rdf", "out", "--force"}).code, 0);
     EXPECT_EQ(decodePng(test::readFile("out/fruits-04.png"), 1000, 1000).width, 64);
 }

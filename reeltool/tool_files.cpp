@@ -1,13 +1,10 @@
 #include "reeltool/tool_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <iostream>
 
 #include "editor/files/file_set_journal.h"
+#include "reeltool/regular_file.h"
 #include "reeltool/tool_failure.h"
 
 namespace vld {
@@ -18,40 +15,6 @@ namespace fs = std::filesystem;
 
 // No file this tool takes comes near this size; a larger one is not read.
 constexpr size_t kLargestInput = 16u << 20;
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-[[noreturn]] void refuseInput(const fs::path& path, const std::string& reason) {
-    throw Failure{path.string() + ": " + reason};
-}
-
-// Reads to the end, never more than one byte past the limit: a size the system reports is not
-// trusted (files of /proc say 0).
-std::vector<uint8_t> readToEnd(int fd, const fs::path& path) {
-    std::vector<uint8_t> bytes;
-    uint8_t block[65536];
-    while (bytes.size() <= kLargestInput) {
-        ssize_t got = ::read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            std::string reason = plainFileError(lastError(), false);
-            ::close(fd);
-            refuseInput(path, reason);
-        }
-        if (got == 0) break;
-        bytes.insert(bytes.end(), block, block + got);
-    }
-    ::close(fd);
-    return bytes;
-}
-
-std::string kindProblem(mode_t mode) {
-    if (S_ISDIR(mode)) return "is a folder";
-    if (!S_ISREG(mode)) return "not a regular file";
-    return "";
-}
 
 [[noreturn]] void refuseOutput(const fs::path& path, std::error_code error,
                                const std::string& after = "") {
@@ -97,7 +60,9 @@ std::string plainFileError(std::error_code error, bool writing) {
         case EISDIR:
             return "is a folder";
         case ENOSPC:
+#ifdef EDQUOT
         case EDQUOT:
+#endif
             return "disk full";
         case ENAMETOOLONG:
             return "name too long";
@@ -119,20 +84,9 @@ std::string plainFileError(std::error_code error, bool writing) {
 }
 
 std::vector<uint8_t> readInputFile(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) refuseInput(path, plainFileError(lastError(), false));
-    if (std::string problem = kindProblem(status.st_mode); !problem.empty())
-        refuseInput(path, problem);
-    // Without blocking: a FIFO put in its place after the look cannot stop the tool either.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) refuseInput(path, "cannot be opened (" + plainFileError(lastError(), false) + ")");
-    if (::fstat(fd, &status) != 0 || !kindProblem(status.st_mode).empty()) {
-        ::close(fd);
-        refuseInput(path, "not a regular file");
-    }
-    std::vector<uint8_t> bytes = readToEnd(fd, path);
-    if (bytes.size() > kLargestInput) refuseInput(path, "too large to be read");
-    if (bytes.empty()) refuseInput(path, "empty");
+    std::vector<uint8_t> bytes = readRegularFile(path, kLargestInput);
+    if (bytes.size() > kLargestInput) throw Failure{path.string() + ": too large to be read"};
+    if (bytes.empty()) throw Failure{path.string() + ": empty"};
     return bytes;
 }
 

@@ -19,7 +19,7 @@ port=${1:-8640}
 
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVELDAMOR_HOST_DATA="$root/build/data" -DVELDAMOR_WEB_SOURCES="$out/sources" "$@" >/dev/null
+  -DVELDAMOR_HOST_DATA="$root/build/data" -DVELDAMOR_LIBRARY_SOURCES="$out/sources" "$@" >/dev/null
 cmake --build "$out"
 ls -l "$out"/site/*.js "$out"/site/*.wasm "$out"/site/*.data
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/byte_file.h"
 #include "scroller/mode_x.h"
 
 namespace vld {
@@ -30,7 +31,7 @@ int16_t word(const std::array<uint8_t, kHeaderSize>& header, size_t at) {
 
 int16_t loadPicture(EmulatedVga& vga, const std::filesystem::path& path, PictureInfo& info) {
     info = PictureInfo{};
-    OpenFile open{std::fopen(path.c_str(), "rb")};
+    OpenFile open{openForReading(path)};
     if (!open.file) return kCannotOpen;
     return loadPicture(vga, open.file, info);
 }

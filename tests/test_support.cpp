@@ -1,6 +1,10 @@
 #include "tests/test_support.h"
 
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +25,29 @@ fs::path dataDirectory() {
 
 namespace {
 
+#ifdef _WIN32
+int processId() {
+    return _getpid();
+}
+// An empty value removes the variable on Windows.
+void setVariable(const std::string& name, const std::string& value) {
+    _putenv_s(name.c_str(), value.c_str());
+}
+void removeVariable(const std::string& name) {
+    _putenv_s(name.c_str(), "");
+}
+#else
+int processId() {
+    return ::getpid();
+}
+void setVariable(const std::string& name, const std::string& value) {
+    ::setenv(name.c_str(), value.c_str(), 1);
+}
+void removeVariable(const std::string& name) {
+    ::unsetenv(name.c_str());
+}
+#endif
+
 // The editor also looks for recovery files in the user's state folder. Every test process gets
 // an empty one of its own, so a file left there by the real editor, another test or an earlier
 // run never changes what a test sees, and no test writes into the real home.
@@ -29,9 +56,9 @@ struct OwnStateFolder {
     OwnStateFolder() {
         std::random_device random;
         path = fs::temp_directory_path() /
-               ("veldamor-state-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+               ("veldamor-state-" + std::to_string(processId()) + "-" + std::to_string(random()));
         fs::create_directories(path);
-        ::setenv("XDG_STATE_HOME", path.c_str(), 1);
+        setVariable("XDG_STATE_HOME", path.string());
     }
     ~OwnStateFolder() {
         std::error_code ignored;
@@ -44,7 +71,7 @@ struct OwnStateFolder {
 TemporaryDirectory::TemporaryDirectory() : previous_(fs::current_path()) {
     std::random_device random;
     path_ = fs::temp_directory_path() /
-            ("veldamor-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+            ("veldamor-test-" + std::to_string(processId()) + "-" + std::to_string(random()));
     fs::create_directories(path_);
     fs::current_path(path_);
 }
@@ -74,12 +101,12 @@ std::string sourceText(const fs::path& path) {
 EnvironmentOverride::EnvironmentOverride(std::string name, const std::string& value)
     : name_(std::move(name)) {
     if (const char* was = std::getenv(name_.c_str())) previous_ = was;
-    ::setenv(name_.c_str(), value.c_str(), 1);
+    setVariable(name_, value);
 }
 
 EnvironmentOverride::~EnvironmentOverride() {
-    if (previous_) ::setenv(name_.c_str(), previous_->c_str(), 1);
-    if (!previous_) ::unsetenv(name_.c_str());
+    if (previous_) setVariable(name_, *previous_);
+    if (!previous_) removeVariable(name_);
 }
 
 EditorFixture::EditorFixture() {

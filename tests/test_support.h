@@ -12,6 +12,14 @@
 #include "editor/core/editor.h"
 #include "platform/scripted_machine.h"
 
+// Skips the rest of a test that needs what only POSIX systems have (FIFOs, signals, a file
+// size limit, a shell), saying what, on Windows.
+#ifdef _WIN32
+#define VLD_POSIX_ONLY(what) GTEST_SKIP() << "needs POSIX: " << (what)
+#else
+#define VLD_POSIX_ONLY(what) static_cast<void>(0)
+#endif
+
 namespace vld::test {
 
 // The data files the build drew.

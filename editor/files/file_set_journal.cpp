@@ -1,55 +1,33 @@
 #include "editor/files/file_set_journal.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+
+#include "editor/files/journal_system.h"
 
 namespace vld {
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace journal_system;
 
 constexpr char kJobPrefix[] = ".vld-";
 constexpr char kJournalName[] = "journal";
 constexpr std::string_view kJournalHeading = "vld file set 1";
 constexpr std::string_view kJournalEnd = "end";
 
-// Puts a folder's entries on the disk, so that a rename in it outlives a power cut.
-void syncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool anythingAt(const fs::path& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
-
 // A file of the job as its journal has it: with the identity of the new file, which it keeps
 // through the move, so that a later run knows it wherever it is.
 struct Recorded {
     JobFile file;
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileIdentity identity;
 };
-
-bool isFile(const fs::path& path, dev_t device, ino_t inode) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && status.st_dev == device && status.st_ino == inode;
-}
 
 // Whether the job's file is at its target.
 bool placed(const Recorded& recorded) {
-    return isFile(recorded.file.target, recorded.device, recorded.inode);
+    return identityOf(recorded.file.target) == recorded.identity;
 }
 
 // A field the reader can take back whatever bytes it holds: its length, a colon, the bytes.
@@ -70,7 +48,7 @@ std::string journalText(std::span<const Recorded> files) {
     std::ostringstream out;
     out << kJournalHeading << '\n';
     for (const Recorded& recorded : files) {
-        out << "F " << recorded.device << ' ' << recorded.inode << ' ';
+        out << "F " << recorded.identity.device << ' ' << recorded.identity.index << ' ';
         writeField(out, recorded.file.name);
         out << ' ';
         writeField(out, recorded.file.target.string());
@@ -91,7 +69,8 @@ std::optional<std::vector<Recorded>> readJournal(const fs::path& job) {
         if (!(in >> kind)) return std::nullopt;
         if (kind == kJournalEnd) return files;
         Recorded recorded;
-        if (kind != "F" || !(in >> recorded.device >> recorded.inode) || in.get() != ' ')
+        if (kind != "F" || !(in >> recorded.identity.device >> recorded.identity.index) ||
+            in.get() != ' ')
             return std::nullopt;
         std::optional<std::string> name = readField(in);
         if (!name || in.get() != ' ') return std::nullopt;
@@ -115,12 +94,12 @@ void undo(const fs::path& job, std::span<const Recorded> files) {
         bool hasOld = anythingAt(kept);
         if (placed(*it)) {
             if (hasOld) {
-                ::rename(kept.c_str(), target.c_str());
+                moveOver(kept, target);
             } else {
-                ::unlink(target.c_str());
+                removeFile(target);
             }
         } else if (hasOld && !anythingAt(target)) {
-            ::rename(kept.c_str(), target.c_str());
+            moveOver(kept, target);
         }
         syncFolder(target.parent_path());
     }
@@ -129,7 +108,7 @@ void undo(const fs::path& job, std::span<const Recorded> files) {
 // Removes the journal before anything else, so that a removal cut short never leaves a journal
 // whose files are gone and would look placed.
 void removeJob(const fs::path& job) {
-    ::unlink((job / kJournalName).c_str());
+    removeFile(job / kJournalName);
     syncFolder(job);
     std::error_code ignored;
     fs::remove_all(job, ignored);
@@ -137,34 +116,30 @@ void removeJob(const fs::path& job) {
 
 }  // namespace
 
-JobFolder::JobFolder(fs::path path, int lock) : path_(std::move(path)), lock_(lock) {}
+JobFolder::JobFolder(fs::path path, FolderHold hold)
+    : path_(std::move(path)), hold_(std::move(hold)) {}
 
 JobFolder::JobFolder(JobFolder&& other) noexcept
-    : path_(std::move(other.path_)), lock_(other.lock_) {
+    : path_(std::move(other.path_)), hold_(std::move(other.hold_)) {
     other.path_.clear();
-    other.lock_ = -1;
 }
 
 std::optional<JobFolder> JobFolder::make(const fs::path& folder, std::error_code& why) {
-    std::string path = (folder / (std::string(kJobPrefix) + "XXXXXX")).string();
-    if (!::mkdtemp(path.data())) {
-        why = std::error_code(errno, std::generic_category());
+    std::optional<fs::path> path = makeUniqueFolder(folder, kJobPrefix, why);
+    if (!path) return std::nullopt;
+    std::optional<FolderHold> hold = FolderHold::take(*path, true);
+    std::error_code made;
+    if (!hold || !fs::create_directory(*path / "new", made) ||
+        !fs::create_directory(*path / "old", made)) {
+        why = made ? made : std::error_code(errno, std::generic_category());
+        removeJob(*path);
         return std::nullopt;
     }
-    int lock = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    JobFolder job(path, lock);
-    if (lock < 0 || ::flock(lock, LOCK_EX) != 0 || ::mkdir(job.fresh("").c_str(), 0700) != 0 ||
-        ::mkdir(job.kept("").c_str(), 0700) != 0) {
-        why = std::error_code(errno, std::generic_category());
-        return std::nullopt;
-    }
-    return job;
+    return JobFolder(*path, std::move(*hold));
 }
 
 JobFolder::~JobFolder() {
-    if (path_.empty()) return;
-    removeJob(path_);
-    if (lock_ >= 0) ::close(lock_);
+    if (!path_.empty()) removeJob(path_);
 }
 
 fs::path JobFolder::fresh(const std::string& name) const {
@@ -178,28 +153,15 @@ fs::path JobFolder::kept(const std::string& name) const {
 bool JobFolder::record(std::span<const JobFile> files) {
     std::vector<Recorded> recorded;
     for (const JobFile& file : files) {
-        struct stat status {};
-        if (::stat(fresh(file.name).c_str(), &status) != 0) return false;
-        recorded.push_back(Recorded{file, status.st_dev, status.st_ino});
+        std::optional<FileIdentity> identity = identityOf(fresh(file.name));
+        if (!identity) return false;
+        recorded.push_back(Recorded{file, *identity});
     }
-    std::string text = journalText(recorded);
     fs::path draft = path_ / "journal.new";
-    int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool written = true;
-    for (size_t at = 0; written && at < text.size();) {
-        ssize_t wrote = ::write(fd, text.data() + at, text.size() - at);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote == 0) errno = ENOSPC;
-        written = wrote > 0;
-        if (written) at += static_cast<size_t>(wrote);
-    }
-    written = written && ::fsync(fd) == 0;
-    int error = errno;
-    written = ::close(fd) == 0 && written;
-    written = written && ::rename(draft.c_str(), (path_ / kJournalName).c_str()) == 0;
-    if (!written) {
-        if (error != 0) errno = error;
+    std::error_code why;
+    if (!writeNewSynced(draft, journalText(recorded), why) ||
+        !moveOver(draft, path_ / kJournalName)) {
+        if (why) errno = why.value();
         return false;
     }
     syncFolder(path_);
@@ -223,12 +185,8 @@ std::vector<SettledJob> settleUnfinishedJobs(const fs::path& folder) {
             jobs.push_back(entry.path());
     }
     for (const fs::path& job : jobs) {
-        int lock = ::open(job.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (lock < 0) continue;
-        if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {  // a run still at work on it
-            ::close(lock);
-            continue;
-        }
+        std::optional<FolderHold> hold = FolderHold::take(job, false);
+        if (!hold) continue;  // a run still at work on it
         std::optional<std::vector<Recorded>> files = readJournal(job);
         SettledJob outcome{SettledJob::Outcome::cleared, 0, 0};
         if (files) {
@@ -239,7 +197,6 @@ std::vector<SettledJob> settleUnfinishedJobs(const fs::path& folder) {
             if (outcome.outcome == SettledJob::Outcome::undone) undo(job, *files);
         }
         removeJob(job);
-        ::close(lock);
         settled.push_back(outcome);
     }
     return settled;

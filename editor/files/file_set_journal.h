@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "editor/files/journal_system.h"
+
 namespace vld {
 
 // One file of a job of several: its name in the job, and the file it goes to once links are
@@ -40,9 +42,9 @@ class JobFolder {
     void takeBack();
 
   private:
-    JobFolder(std::filesystem::path path, int lock);
+    JobFolder(std::filesystem::path path, journal_system::FolderHold hold);
     std::filesystem::path path_;
-    int lock_ = -1;
+    journal_system::FolderHold hold_;
 };
 
 // What became of a job that an earlier run left cut short in a folder.

@@ -1,6 +1,7 @@
 // Saving, loading, importing and listing through the editor's own commands.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -107,7 +109,10 @@ TEST_F(FilesTest, SavingOverAFileAsksFirst) {
     run();
     EXPECT_EQ(test::readFile("Reels.RDF").size(), 41470u)
         << "the file of the other case is the one written";
-    EXPECT_FALSE(fs::exists("reels.rdf"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Reels.RDF"}) << "no second file of another case";
 }
 
 TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
@@ -124,6 +129,8 @@ TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(ed.icons.description(1).str(), "short") << "padded only by a save that worked";
 
     // A full disk, simulated by a file size limit: the old file stays whole.
+    VLD_POSIX_ONLY("a file size limit (setrlimit)");
+#ifndef _WIN32
     test::writeFile("full.rdf", numberedSet());
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
@@ -140,6 +147,7 @@ TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     for (const auto& entry : fs::directory_iterator("."))
         leftovers += entry.path().filename().string()[0] == '.';
     EXPECT_EQ(leftovers, 0) << "no half-written file is left behind";
+#endif
 }
 
 TEST_F(FilesTest, AFailedExportOfThePngsLeavesTheFolderAsItWas) {
@@ -150,6 +158,8 @@ TEST_F(FilesTest, AFailedExportOfThePngsLeavesTheFolderAsItWas) {
     redrawBoard(ed);
     test::writeFile("pngs-01.png", {'o', 'l', 'd'});
     // A disk that takes the icons (about 1 KB each) but not the sheet of all ten.
+    VLD_POSIX_ONLY("a file size limit (setrlimit)");
+#ifndef _WIN32
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
@@ -174,8 +184,10 @@ TEST_F(FilesTest, AFailedExportOfThePngsLeavesTheFolderAsItWas) {
     EXPECT_EQ(message(), "Ok.");
     EXPECT_EQ(fs::file_size("pngs-sheet.png") > 2000, true);
     EXPECT_NE(test::readFile("pngs-01.png").size(), 3u) << "replaced once the disk takes it";
+#endif
 }
 
+#ifndef _WIN32
 // What stands at the name of a save or of one of an export's files, made for real.
 enum class InTheWay { device, fifo, socket, folder };
 
@@ -202,7 +214,11 @@ void makeInTheWay(InTheWay kind, const std::string& name) {
     }
 }
 
+#endif
+
 TEST_F(FilesTest, SaveAndExportReplaceOnlyRegularFilesAndSayWhatIsInTheWay) {
+    VLD_POSIX_ONLY("device nodes, FIFOs and sockets made in a folder");
+#ifndef _WIN32
     struct Case {
         InTheWay kind;
         std::string reason;
@@ -239,9 +255,12 @@ TEST_F(FilesTest, SaveAndExportReplaceOnlyRegularFilesAndSayWhatIsInTheWay) {
         EXPECT_EQ(fs::symlink_status("thing.rdf").type(), fs::symlink_status("set-05.png").type());
         EXPECT_NE(fs::symlink_status("thing.rdf").type(), fs::file_type::regular);
     }
+#endif
 }
 
 TEST_F(FilesTest, AnExportWhoseTwoNamesAreOneFileWritesNothing) {
+    VLD_POSIX_ONLY("symbolic links, which wine does not make");
+#ifndef _WIN32
     test::writeFile("set-02.png", {'o', 'l', 'd'});
     fs::create_symlink("set-02.png", "set-01.png");
     machine.type("\x05");
@@ -252,9 +271,12 @@ TEST_F(FilesTest, AnExportWhoseTwoNamesAreOneFileWritesNothing) {
     EXPECT_EQ(message(2), "One file twice.");
     EXPECT_EQ(test::readFile("set-02.png"), (std::vector<uint8_t>{'o', 'l', 'd'}));
     EXPECT_FALSE(fs::exists("set-sheet.png"));
+#endif
 }
 
 TEST_F(FilesTest, AnExportThroughALinkToNothingYetAsksFirst) {
+    VLD_POSIX_ONLY("symbolic links, which wine does not make");
+#ifndef _WIN32
     fs::create_directory("elsewhere");
     fs::create_symlink("elsewhere/taken.png", "set-03.png");
     machine.type("\x05");
@@ -271,8 +293,10 @@ TEST_F(FilesTest, AnExportThroughALinkToNothingYetAsksFirst) {
     run();
     EXPECT_EQ(message(), "Ok.");
     EXPECT_TRUE(fs::is_regular_file("elsewhere/taken.png")) << "asked, the link is followed";
+#endif
 }
 
+#ifndef _WIN32
 // Runs the job in a child process that strace kills as the job's Nth call of `call` begins, as
 // a crash would; false where strace cannot be had.
 bool killedAt(const std::function<void()>& job, const std::string& call, int nth) {
@@ -304,7 +328,11 @@ bool killedAt(const std::function<void()>& job, const std::string& call, int nth
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+#endif
+
 TEST_F(FilesTest, AJobKilledHalfwayIsSettledByTheNextWriteAndTold) {
+    VLD_POSIX_ONLY("strace to kill a job at a rename");
+#ifndef _WIN32
     struct Case {
         std::string call;  // where the job is killed
         int nth;
@@ -339,6 +367,7 @@ TEST_F(FilesTest, AJobKilledHalfwayIsSettledByTheNextWriteAndTold) {
                 EXPECT_NE(entry.path().filename().string()[0], '.') << "the job's folder is gone";
         }
     }
+#endif
 }
 
 TEST_F(FilesTest, ATypedNameFollowsItsLabelWholeAndStaysInsideThePanel) {
@@ -367,6 +396,7 @@ TEST_F(FilesTest, ATypedNameFollowsItsLabelWholeAndStaysInsideThePanel) {
 }
 
 TEST_F(FilesTest, ASaveOntoALinkWritesTheFileItPointsTo) {
+    VLD_POSIX_ONLY("symbolic links, which wine does not make");
     fs::create_directory("art");
     test::writeFile("art/real.rdf", {1, 2, 3});
     fs::permissions("art/real.rdf", fs::perms(0640));

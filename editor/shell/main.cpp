@@ -9,6 +9,7 @@
 #include "editor/shell/shortcuts.h"
 #include "editor/shell/start_sequence.h"
 #include "platform/data_files.h"
+#include "platform/end_requests.h"
 #include "platform/sdl_machine.h"
 
 namespace {
@@ -56,15 +57,14 @@ int main(int argc, char** argv) {
             "see vldedit(1) and the README.\n",
             "Alt+Enter", "window or full screen");
         if (auto documents = vld::documentationFolder())
-            std::printf("The README and the change log are in %s.\n", documents->c_str());
+            std::printf("The README and the change log are in %s.\n", documents->string().c_str());
         return 0;
     }
     if (first == "--version") {
         std::printf("vldedit (VELDAMOR) %s\n", VELDAMOR_VERSION);
         return 0;
     }
-    std::signal(SIGPIPE, SIG_IGN);  // a print spooler that goes away must not end the editor
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, signalled);
+    vld::onEndRequests(signalled);
     vld::SdlMachine machine(vld::SdlMachine::Options{});
     vld::Editor ed(machine, std::vector<std::string>(argv + 1, argv + argc));
     return vld::runEditor(ed);

@@ -325,6 +325,7 @@ TEST_F(RecoveryTest, SeveralWaitingRecoveryFilesAreNamedByTheirCountAndFolder) {
 }
 
 TEST_F(RecoveryTest, AFolderThatCannotBeWrittenSendsTheWorkToTheStateFolder) {
+    VLD_POSIX_ONLY("removing the current folder, which Windows refuses");
     // A removed current folder takes no new file, even for root.
     fs::path gone = directory.path() / "gone";
     fs::create_directory(gone);

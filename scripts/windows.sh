@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds vldedit.exe, scroller.exe and vldreel.exe for 64-bit Windows into build-windows, with
+# Debian's mingw-w64:
+#   bash scripts/windows.sh [--test] [CMAKE OPTIONS...]
+# The same CMake project as the desktop, configured with cmake/mingw-w64.cmake. SDL2, zlib, libpng
+# and giflib come from Debian's source packages (fetched with apt into build-windows/sources);
+# SDL2 and googletest are cross-built once into build-windows/libs, the others with the
+# programs. The data files come from the desktop build (built when missing). --test runs the
+# unit suite under wine, in a wine folder of the build's own.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$root/build-windows"
+run_tests=false
+[ "${1:-}" = --test ] && { run_tests=true; shift; }
+toolchain="$root/cmake/mingw-w64.cmake"
+prefix="$out/libs"
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+"$root/scripts/install_missing.sh" g++-mingw-w64-x86-64-posix wine64 cmake ninja-build googletest
+[ -f "$root/build/data/vld.002" ] || { "$root/scripts/setup.sh"; "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release; }
+"$root/scripts/debian_sources.sh" "$out/sources" zlib=zlib/zlib1g libpng=libpng1.6/libpng16-16 \
+  giflib=giflib/libgif7 sdl2=libsdl2/libsdl2-2.0-0
+
+# A library cross-built and installed into the prefix, once: its build is kept in the folder.
+cross_build() {
+  local name=$1 source=$2 installed=$3
+  shift 3
+  [ -e "$prefix/$installed" ] && return 0
+  echo "== cross-building $name (once; kept in $prefix)"
+  cmake -S "$source" -B "$out/$name-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$out/$name-build.log" 2>&1 &&
+    cmake --build "$out/$name-build" -j "$jobs" >>"$out/$name-build.log" 2>&1 &&
+    cmake --install "$out/$name-build" >>"$out/$name-build.log" 2>&1 || {
+    cat "$out/$name-build.log" >&2
+    echo "windows.sh: $name did not build; what it said is above and in $out/$name-build.log" >&2
+    exit 1
+  }
+}
+cross_build sdl2 "$out/sources/sdl2" lib/libSDL2.a -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+cross_build googletest /usr/src/googletest lib/libgtest.a -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF
+
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DVELDAMOR_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+  -DVELDAMOR_HOST_DATA="$root/build/data" -DVELDAMOR_LIBRARY_SOURCES="$out/sources" "$@" >/dev/null
+cmake --build "$out" -j "$jobs"
+ls -l "$out"/*.exe
+
+$run_tests || exit 0
+export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -f "$WINEPREFIX/system.reg" ] || { echo "== a wine folder for the tests (once)"; /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1; }
+ctest --test-dir "$out" --output-on-failure
