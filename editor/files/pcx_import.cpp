@@ -41,8 +41,8 @@ std::string_view refusalMessage(PcxRefusal refusal) {
 PcxIcon readPcxFile(ByteFile& file) {
     std::array<uint8_t, kHeaderSize> header{};
     if (file.read(header) != kHeaderSize || !isOnePlaneOf8Bits(header))
-        return {PcxRefusal::NotOnePlaneOf8Bits, {}};
-    if (!windowIs64By64(header)) return {PcxRefusal::Not64By64, {}};
+        return {PcxRefusal::NotOnePlaneOf8Bits, {}, std::nullopt};
+    if (!windowIs64By64(header)) return {PcxRefusal::Not64By64, {}, std::nullopt};
     PcxIcon picture;
     // When the data ends early the picture is background from there on.
     picture.pixels.fill(kBackgroundColour);
