@@ -121,7 +121,8 @@ if [ "$(id -u)" = 0 ]; then
   mknod fakedisk b 7 200
   mkfifo pipe.png
   mkdir devices && mknod devices/fruits-04.png c 1 3
-  timeout 10 cat pipe.png >heard &
+  : >heard  # before the reader starts, so that no case sees it appear
+  timeout 30 cat pipe.png >>heard &
   reader=$!
   for force in "" --force; do
     expect 1 "fakenull: cannot be written (is a device)" strip fruits.rdf fakenull $force
