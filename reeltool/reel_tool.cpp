@@ -10,6 +10,7 @@
 #include <set>
 #include <span>
 
+#include "editor/core/untraced.h"
 #include "editor/document/reel_model.h"
 #include "editor/files/pcx_import.h"
 #include "editor/files/reel_data_file.h"
@@ -121,9 +122,16 @@ struct IconSummary {
     std::string description;
 };
 
+// How many colours an icon uses: a mark for each pixel's colour, as info counts every icon of
+// a set, and a fuzz build would trace a search of a tree at every pixel.
+VLD_UNTRACED size_t colourCount(const PixelGrid& icon) {
+    std::array<bool, 256> used{};
+    for (ColourIndex pixel : icon.bytes()) used[pixel] = true;
+    return static_cast<size_t>(std::count(used.begin(), used.end(), true));
+}
+
 IconSummary summaryOf(const IconSet& icons, int icon) {
-    const auto& pixels = icons.icon(icon).bytes();
-    return {std::set<uint8_t>(pixels.begin(), pixels.end()).size(),
+    return {colourCount(icons.icon(icon)),
             cp437ToUtf8(withoutPadding(icons.descriptionTexts[icon - 1].str()))};
 }
 
@@ -465,8 +473,7 @@ int infoOfPcx(const fs::path& path, bool json, std::ostream& out) {
     if (json) throw UsageError{"--json describes a reel data file"};
     std::vector<uint8_t> bytes = readInputFile(path);
     PixelGrid icon = pcxIcon(path, bytes);
-    const auto& pixels = icon.bytes();
-    size_t colours = std::set<uint8_t>(pixels.begin(), pixels.end()).size();
+    size_t colours = colourCount(icon);
     out << path.string() << ": a 64 x 64 PCX picture of one plane of 8 bits, " << colours
         << (colours == 1 ? " colour" : " colours") << "; ";
     std::optional<Palette8> own = pcxPalette(bytes);

@@ -5,6 +5,7 @@
 
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
+#include "editor/core/untraced.h"
 #include "editor/document/board.h"
 #include "editor/files/file_lists.h"
 #include "editor/files/file_prompt.h"
@@ -21,6 +22,18 @@ namespace {
 constexpr std::string_view kTrailer = "Redu";
 constexpr size_t kPixelBytes = kIconCount * kIconSize * kIconSize;
 
+// The file's pixel block holds the icons row by row, each pixel of the ten side by side, where a
+// grid keeps one column together: calls move(block byte, grid byte) for every pixel of the ten.
+template <typename BlockByte, typename GridByte, typename Move>
+VLD_UNTRACED void pairPixels(BlockByte* block, const std::array<GridByte*, kIconCount>& grids,
+                             Move move) {
+    for (size_t y = 0; y < kIconSize; ++y) {
+        for (size_t cell = y; cell < y + kIconSize * kIconSize; cell += kIconSize) {
+            for (GridByte* grid : grids) move(*block++, grid[cell]);
+        }
+    }
+}
+
 }  // namespace
 
 bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk) {
@@ -29,12 +42,10 @@ bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk) {
     // Row by row, each pixel of the ten icons side by side: read at once, then laid out.
     std::array<uint8_t, kPixelBytes> pixels;
     file.readBytes(pixels);
-    const uint8_t* next = pixels.data();
-    for (int y = 1; y <= kIconSize; ++y) {
-        for (int x = 1; x <= kIconSize; ++x) {
-            for (PixelGrid& icon : into.pictures) icon.at(x, y) = *next++;
-        }
-    }
+    std::array<ColourIndex*, kIconCount> grids;
+    for (size_t icon = 0; icon < grids.size(); ++icon)
+        grids[icon] = into.pictures[icon].bytes().data();
+    pairPixels(pixels.data(), grids, [](uint8_t from, ColourIndex& to) { to = from; });
     for (int icon = 1; icon <= kIconCount; ++icon) {
         into.description(icon) = file.readText(45);
         file.skipLine();
@@ -51,12 +62,10 @@ std::vector<uint8_t> encodeReelDataFile(const IconSet& icons) {
     bytes.push_back(kEndOfText);
     size_t start = bytes.size();
     bytes.resize(start + kPixelBytes);
-    uint8_t* next = bytes.data() + start;
-    for (int y = 1; y <= kIconSize; ++y) {
-        for (int x = 1; x <= kIconSize; ++x) {
-            for (const PixelGrid& icon : icons.pictures) *next++ = icon.at(x, y);
-        }
-    }
+    std::array<const ColourIndex*, kIconCount> grids;
+    for (size_t icon = 0; icon < grids.size(); ++icon)
+        grids[icon] = icons.pictures[icon].bytes().data();
+    pairPixels(bytes.data() + start, grids, [](uint8_t& to, ColourIndex from) { to = from; });
     for (int icon = 1; icon <= kIconCount; ++icon) {
         std::string line = icons.descriptionTexts[static_cast<size_t>(icon - 1)].str();
         line.resize(45, ' ');
