@@ -21,24 +21,31 @@ def chunk(kind, data, length=None):
     return struct.pack(">I", length) + kind + data + struct.pack(">I", crc)
 
 
-def gigabyte_of_zeros(start=b""):
+def squeezed_zeros(start, blocks_in_all):
+    """start, then blocks of 1 MiB of zeros, as one zlib stream; blocks_in_all(head, block) says
+    how many blocks from the lengths of the first part and of one more block. After a full flush
+    each block of zeros compresses alike from the second on, so it is made once and repeated, and
+    the checksum is carried on over the zeros not passed through the compressor."""
     squeeze = zlib.compressobj(9)
-    data = squeeze.compress(start)
     zeros = bytes(1 << 20)
-    for _ in range(1024):
-        data += squeeze.compress(zeros)
-    return data + squeeze.flush()
+    head = squeeze.compress(start) + squeeze.flush(zlib.Z_FULL_FLUSH)
+    head += squeeze.compress(zeros) + squeeze.flush(zlib.Z_FULL_FLUSH)
+    block = squeeze.compress(zeros) + squeeze.flush(zlib.Z_FULL_FLUSH)
+    count = blocks_in_all(len(head), len(block))
+    tail = squeeze.flush()  # the last block, then the checksum of the two blocks seen
+    checksum = int.from_bytes(tail[-4:], "big")
+    low, high = checksum & 0xFFFF, checksum >> 16
+    high = (high + (count - 2) * len(zeros) * low) % 65521  # zeros leave the low sum as it is
+    return head + block * (count - 1) + tail[:-4] + struct.pack(">I", high << 16 | low)
+
+
+def gigabyte_of_zeros(start=b""):
+    return squeezed_zeros(start, lambda head, block: 1024)
 
 
 def rows_then_zeros(rows, size):
     """The rows, compressed, then zeros until the compressed data is about `size` bytes."""
-    squeeze = zlib.compressobj(9)
-    data = squeeze.compress(rows) + squeeze.flush(zlib.Z_FULL_FLUSH)
-    zeros = bytes(1 << 20)
-    block = squeeze.compress(zeros) + squeeze.flush(zlib.Z_FULL_FLUSH)
-    data += block
-    block = squeeze.compress(zeros) + squeeze.flush(zlib.Z_FULL_FLUSH)  # from now on the same
-    return data + block * ((size - len(data)) // len(block)) + squeeze.flush()
+    return squeezed_zeros(rows, lambda head, block: 1 + (size - head) // block)
 
 
 def trailing(width):

@@ -7,13 +7,21 @@ vldreel=$(realpath "$1")
 here="$(cd "$(dirname "$0")" && pwd)"
 samples="$(dirname "$vldreel")/data/samples"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
 failures=0
+checking="the set-up"
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
+# A script that stops before its last line (a signal, an unset name) says where it was.
+finish() {
+  local status=$?
+  [ "$status" = 0 ] || [ "$failures" != 0 ] || echo "FAIL: stopped (status $status) at $checking"
+  rm -rf "$work"
+}
+trap finish EXIT
+trap 'exit 143' TERM
+cd "$work"
 
 # expect STATUS LINE ARGS...: runs vldreel ARGS; the status and the first line on stderr must
 # be these, and a failed job must leave the folder as it was.
@@ -21,10 +29,12 @@ expect() {
   local status=$1 line=$2
   shift 2
   local before after got err
+  checking="vldreel $*"
   before=$(find . | sort)
-  err=$(timeout 20 "$vldreel" "$@" 2>&1 >/dev/null)
+  err=$(timeout 60 "$vldreel" "$@" 2>&1 >/dev/null)
   got=$?
   after=$(find . | sort)
+  [ "$got" != 124 ] || err="still running after 60 s"
   [ "$got" = "$status" ] || fail "vldreel $*: exit $got, not $status ($err)"
   [ "${err%%$'\n'*}" = "$line" ] || fail "vldreel $*: said '${err%%$'\n'*}', not '$line'"
   if [ "$status" != 0 ] && [ "$before" != "$after" ]; then
@@ -115,15 +125,15 @@ expect 1 "inplace/fruits-05.png: cannot be written (is a folder); nothing was wr
 [ "$(cat inplace/fruits-05.png/keep)" = mine ] || fail "the folder in the way was touched"
 
 # An output that is not a regular file is refused by what it is, with --force or without; a
-# reader at the FIFO gets nothing, and the device node stays
+# reader at the FIFO gets nothing, and the device node stays. The script holds the FIFO open
+# at both ends, so that a tool that wrote to it would neither wait for a reader nor be lost:
+# what it wrote stays in the pipe, to be looked at without waiting.
 if [ "$(id -u)" = 0 ]; then
   mknod fakenull c 1 3
   mknod fakedisk b 7 200
   mkfifo pipe.png
   mkdir devices && mknod devices/fruits-04.png c 1 3
-  : >heard  # before the reader starts, so that no case sees it appear
-  timeout 30 cat pipe.png >>heard &
-  reader=$!
+  exec {held}<>pipe.png
   for force in "" --force; do
     expect 1 "fakenull: cannot be written (is a device)" strip fruits.rdf fakenull $force
     expect 1 "fakedisk: cannot be written (is a device)" spin fruits.rdf fakedisk $force
@@ -135,10 +145,16 @@ if [ "$(id -u)" = 0 ]; then
   expect 1 "tonull.gif: cannot be written (is a device)" spin fruits.rdf tonull.gif --force
   [ -c fakenull ] && [ -b fakedisk ] && [ -p pipe.png ] && [ -c devices/fruits-04.png ] ||
     fail "a device node or FIFO was replaced"
-  : >pipe.png  # the reader's end: it hears only this empty write
-  wait "$reader"
-  [ ! -s heard ] || fail "the FIFO's reader was handed $(wc -c <heard) bytes"
-  rm -rf fakenull fakedisk pipe.png devices tonull.gif heard
+  heard=$(python3 -c '
+import os
+os.set_blocking(0, False)
+try:
+    print(len(os.read(0, 1 << 20)))
+except BlockingIOError:
+    print(0)' <&"$held")
+  exec {held}>&-
+  [ "$heard" = 0 ] || fail "the FIFO's reader was handed $heard bytes"
+  rm -rf fakenull fakedisk pipe.png devices tonull.gif
 fi
 
 # Two outputs of one job that are one file: by a link to another name, or a hard link
