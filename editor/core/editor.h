@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ struct Editor {
     // The folder of a reel file opened by name, where the editor works, as the window title
     // names it ("~/reels"); empty when no file was named.
     std::string workFolderName;
+    // The reel data file the set was loaded from or last saved as, which Ctrl+S writes back;
+    // none for a set that has not been in one.
+    std::optional<std::filesystem::path> reelFile;
 
     GraphicsKernel gfx;
     MouseState mouse{};

@@ -57,6 +57,30 @@ class FilesTest : public test::ScreenTest {
 
 // --- reel data file -----------------------------------------------------------------------
 
+// Where a set has a file, Ctrl+S writes it back: no prompt (the script has no name for one)
+// and no "File exists." for the very file the set came from.
+TEST_F(FilesTest, CtrlSWritesBackTheFileTheSetWasLoadedFromOrSavedAs) {
+    const std::string kCtrlS = "\x13";
+    const size_t cell5x6 = 34 + ((6 - 1) * 64 + (5 - 1)) * 10;  // icon 1's byte
+    test::writeFile("Fruit.RDF", numberedSet());
+    load("fruit");
+    clickCell(5, 6);
+    machine.type(kCtrlS).idle();
+    run();
+    EXPECT_EQ(message(), "Ok.");
+    EXPECT_TRUE(ed.state.saved);
+    EXPECT_EQ(test::readFile("Fruit.RDF")[cell5x6], 0) << "the loaded file is written";
+    EXPECT_FALSE(fs::exists("fruit.rdf"));
+
+    save("mine");
+    clickCell(5, 7);
+    machine.type(kCtrlS).idle();
+    run();
+    EXPECT_EQ(test::readFile("mine.rdf")[cell5x6 + 640], 0) << "the file saved as is written";
+    EXPECT_EQ(test::readFile("Fruit.RDF")[cell5x6 + 640], 1) << "not the one loaded before";
+    EXPECT_EQ(ed.state.fileName.str(), "mine");
+}
+
 TEST_F(FilesTest, ASavedFileHasItsExactLayoutAndLoadsBack) {
     PixelGrid& first = ed.icons.icon(1);
     first.at(1, 1) = 10;  // the first pixel byte

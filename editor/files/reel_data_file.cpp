@@ -1,6 +1,8 @@
 #include "editor/files/reel_data_file.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "editor/core/editor.h"
@@ -55,6 +57,25 @@ bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk) {
     return true;
 }
 
+std::optional<std::string> reelFileProblem(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return "not a file";
+    TextReader file;
+    errno = 0;
+    if (!file.open(path)) {
+        return errno ? std::string("cannot be read (") + std::strerror(errno) + ")"
+                     : "cannot be read";
+    }
+    IconSet set;
+    bool trailerOk = false;
+    try {
+        if (!readReelDataFile(file, set, trailerOk)) return "not a reel data file";
+    } catch (const IoError& failure) {
+        return std::string("cannot be read (") + failure.what() + ")";
+    }
+    return std::nullopt;
+}
+
 std::vector<uint8_t> encodeReelDataFile(const IconSet& icons) {
     std::vector<uint8_t> bytes;
     bytes.reserve(kReelFileSize);
@@ -77,17 +98,14 @@ std::vector<uint8_t> encodeReelDataFile(const IconSet& icons) {
     return bytes;
 }
 
-void saveReelFile(Editor& ed) {
-    pressButton(ed, layout::kSaveButton);
-    discardWaitingKeys(ed);
-    std::optional<std::string> name = askFileName(ed, kPromptColour, "Save:");
-    if (!name) return;
-    // A file of that name in another case is the one the user means, and is overwritten.
-    std::optional<std::filesystem::path> existing = findFile("", *name, ".rdf");
-    if (existing && !confirmOverwrite(ed)) return;
+namespace {
+
+// Writes the set to the file, whole or not at all, and shows how it went; a set written is
+// saved under the name, and the file is the one Ctrl+S writes from then on.
+void writeReelSet(Editor& ed, const std::filesystem::path& path, const std::string& name) {
     settleWorkFolder(ed);
     std::error_code why;
-    if (!replaceFile(existing.value_or(*name + ".rdf"), encodeReelDataFile(ed.icons), &why)) {
+    if (!replaceFile(path, encodeReelDataFile(ed.icons), &why)) {
         // The old file is whole; nothing of the state says saved.
         showWriteRefusal(ed, why);
         showMessage(ed, Scroll::Up, kErrorColour, "Save error.");
@@ -100,8 +118,32 @@ void saveReelFile(Editor& ed) {
         description = padded;
     }
     showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
-    ed.state.fileName = *name;
+    ed.state.fileName = name;
     ed.state.saved = true;
+    ed.reelFile = path;
+}
+
+}  // namespace
+
+void saveReelFile(Editor& ed) {
+    pressButton(ed, layout::kSaveButton);
+    discardWaitingKeys(ed);
+    std::optional<std::string> name = askFileName(ed, kPromptColour, "Save:");
+    if (!name) return;
+    // A file of that name in another case is the one the user means, and is overwritten.
+    std::optional<std::filesystem::path> existing = findFile("", *name, ".rdf");
+    if (existing && !confirmOverwrite(ed)) return;
+    writeReelSet(ed, existing.value_or(*name + ".rdf"), *name);
+}
+
+void saveToCurrentFile(Editor& ed) {
+    if (!ed.reelFile) {
+        saveReelFile(ed);
+        return;
+    }
+    pressButton(ed, layout::kSaveButton);
+    discardWaitingKeys(ed);
+    writeReelSet(ed, *ed.reelFile, ed.state.fileName.str());
 }
 
 void loadReelFile(Editor& ed) {
@@ -133,6 +175,7 @@ void loadReelSet(Editor& ed, const std::optional<std::filesystem::path>& path,
     showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
     ed.icons = loaded;
     ed.state.fileName = name;
+    ed.reelFile = path;
     ed.state.undoAvailable = false;
     ed.state.saved = true;
     ed.state.currentIcon = 1;

@@ -30,8 +30,14 @@ struct Editor;
 // was. False for a file that does not start with the header; tells whether the trailer is there.
 bool readReelDataFile(TextReader& file, IconSet& into, bool& trailerOk);
 
+// Why the file is no reel data file that Load could take, in a few words ("not a reel data
+// file"); nothing when it is one.
+std::optional<std::string> reelFileProblem(const std::filesystem::path& path);
+
 // The Save and Load buttons: a name at the prompt, NAME.rdf in the current directory.
 void saveReelFile(Editor& ed);
+// Ctrl+S: the set straight back to its reel data file; the Save prompt when it has none.
+void saveToCurrentFile(Editor& ed);
 void loadReelFile(Editor& ed);
 // Loads a reel data file as Load does, its messages in the panel: the set, the file name (the
 // name without folder and extension) and the state; "Open error!" when it cannot be read.

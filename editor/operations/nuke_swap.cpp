@@ -55,6 +55,7 @@ void nukeIconSet(Editor& ed) {
     showMessage(ed, Scroll::Up, kNoteColour, "Nuke'd !");
     ed.state.saved = true;
     ed.state.fileName = "<none>";
+    ed.reelFile.reset();
 }
 
 void swapIcons(Editor& ed) {

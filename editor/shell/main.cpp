@@ -3,9 +3,11 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/core/editor.h"
+#include "editor/shell/command_line.h"
 #include "editor/shell/shortcuts.h"
 #include "editor/shell/start_sequence.h"
 #include "platform/data_files.h"
@@ -35,14 +37,21 @@ void signalled(int signal) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string first = argc > 1 ? argv[1] : "";
-    if (first == "--help" || first == "-h") {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    vld::CommandLine line = vld::parseCommandLine(arguments);
+    // Nothing starts on a command line that was not understood.
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "%s\n", line.error.c_str());
+        return 2;
+    }
+    if (line.help) {
         std::printf(
             "Usage: vldedit [/O] [REEL.rdf]\n"
             "The VELDAMOR reel symbol editor: ten 64 x 64 icons in 256 colours, drawn with the "
             "mouse.\n\n"
             "  /O         go on even when the graphics driver file cannot be used\n"
-            "  REEL.rdf   a reel data file to open, as Load opens it\n"
+            "  REEL.rdf   a reel data file to open, as Load opens it; one not there yet is\n"
+            "             a new set that Ctrl+S writes there\n"
             "  --help     show this text\n"
             "  --version  show the version\n\n"
             "Keys on the editor screen:\n");
@@ -60,12 +69,12 @@ int main(int argc, char** argv) {
             std::printf("The README and the change log are in %s.\n", documents->string().c_str());
         return 0;
     }
-    if (first == "--version") {
+    if (line.version) {
         std::printf("vldedit (VELDAMOR) %s\n", VELDAMOR_VERSION);
         return 0;
     }
     vld::onEndRequests(signalled);
     vld::SdlMachine machine(vld::SdlMachine::Options{});
-    vld::Editor ed(machine, std::vector<std::string>(argv + 1, argv + argc));
+    vld::Editor ed(machine, std::move(arguments));
     return vld::runEditor(ed);
 }

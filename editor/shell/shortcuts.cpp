@@ -7,6 +7,7 @@
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
 #include "editor/document/reel_preview.h"
+#include "editor/files/reel_data_file.h"
 #include "editor/files/reel_export.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
@@ -45,7 +46,7 @@ using namespace layout;
 // clang-format off
 const std::vector<Shortcut> kShortcuts = [] {
     std::vector<Shortcut> rows = {
-        {false, ctrlKey('S'), {"Ctrl+S", "Save"}, "Ctrl+S  Save", kSaveButton},
+        {false, ctrlKey('S'), {"Ctrl+S", "Save, straight back to the set's own file"}, "Ctrl+S  Save", {}, 0, saveToCurrentFile},
         {false, ctrlKey('O'), {"Ctrl+O", "Load"}, "Ctrl+O  Load", kLoadButton},
         {false, ctrlKey('Z'), {"Ctrl+Z", "Undo"}, "Ctrl+Z  Undo", kUndoButton},
         {false, ctrlKey('Q'), {"Ctrl+Q", "Quit"}, "Ctrl+Q  Quit", kQuitButton},

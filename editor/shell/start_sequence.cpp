@@ -14,6 +14,7 @@
 #include "editor/files/printing.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/screen/message_panel.h"
+#include "editor/shell/command_line.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/shell/exit_screen.h"
 #include "editor/shell/main_loop.h"
@@ -28,16 +29,28 @@ namespace vld {
 
 namespace {
 
-// "/O" (or "/o") as the first parameter starts the editor even when graphics fail.
-bool graphicsFailureAllowed(const Editor& ed) {
-    return !ed.arguments.empty() && (ed.arguments[0] == "/O" || ed.arguments[0] == "/o");
-}
+// A reel file named on the command line as the editor takes it: one it can load is opened, a
+// name not there yet is a new set that keeps the name, and anything else is refused with its
+// reason, the editor starting as if none were named.
+struct NamedFile {
+    std::optional<std::filesystem::path> path;  // the file to work on, none when refused
+    bool exists = false;
+    std::string note;  // what the user is told before the title
+};
 
-// A reel data file named on the command line, after "/O" when that comes first.
-std::optional<std::filesystem::path> reelFileArgument(const Editor& ed) {
-    size_t at = graphicsFailureAllowed(ed) ? 1 : 0;
-    if (at >= ed.arguments.size()) return std::nullopt;
-    return std::filesystem::path(ed.arguments[at]);
+NamedFile examineNamedFile(const std::optional<std::filesystem::path>& named) {
+    if (!named) return {};
+    const std::string name = named->string();
+    std::error_code error;
+    if (!std::filesystem::exists(*named, error)) {
+        std::filesystem::path folder = named->parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+            return {std::nullopt, false, name + ": no such folder; starting without it."};
+        return {named, false, name + ": no such file yet; a new set that Ctrl+S saves there."};
+    }
+    if (std::optional<std::string> problem = reelFileProblem(*named))
+        return {std::nullopt, false, name + ": " + *problem + "; starting without it."};
+    return {named, true, ""};
 }
 
 // A folder as the user knows it: below the home folder it starts with "~".
@@ -49,12 +62,16 @@ std::string folderName(const std::filesystem::path& folder) {
     return relative == "." ? "~" : "~/" + relative.string();
 }
 
-// The set named on the command line, loaded as Load loads it once the editor screen is up.
-void openNamedReelFile(Editor& ed, const std::optional<std::filesystem::path>& named) {
-    if (!named) return;
-    std::error_code error;
-    bool readable = std::filesystem::is_regular_file(*named, error);
-    loadReelSet(ed, readable ? named : std::nullopt, named->stem().string());
+// The set named on the command line, loaded as Load loads it once the editor screen is up; a
+// new one starts empty under its name.
+void openNamedReelFile(Editor& ed, const NamedFile& named) {
+    if (!named.path) return;
+    if (named.exists) {
+        loadReelSet(ed, named.path, named.path->stem().string());
+        return;
+    }
+    ed.state.fileName = named.path->stem().string();
+    ed.reelFile = named.path;
 }
 
 void showBanner(Editor& ed) {
@@ -89,7 +106,8 @@ void startGraphics(Editor& ed) {
         fatalMessage(ed, ed.machine.displayAvailable() ? "Unable to initialize SuperVGA mode."
                                                        : kNoDisplayMessage);
     }
-    if (ed.gfx.graphicsResult() != kGraphicsOk && !graphicsFailureAllowed(ed)) {
+    if (ed.gfx.graphicsResult() != kGraphicsOk &&
+        !parseCommandLine(ed.arguments).allowGraphicsFailure) {
         fatalMessage(ed, "Unable to initialize SuperVGA mode.");
     }
 }
@@ -138,7 +156,7 @@ void tellOfRecoveryFiles(Editor& ed) {
     if (!text.empty()) tellUser(ed, text);
 }
 
-void runStartSequence(Editor& ed, const std::optional<std::filesystem::path>& named) {
+void runStartSequence(Editor& ed, const NamedFile& named) {
     detectMouse(ed);
     openPrinterChannel(ed);
     calibrateDelay(ed);
@@ -146,6 +164,7 @@ void runStartSequence(Editor& ed, const std::optional<std::filesystem::path>& na
     checkHardware(ed);
     tellOfRecoveryFiles(ed);
     showBanner(ed);
+    if (!named.note.empty()) tellUser(ed, named.note);  // after the banner, which clears
 
     setStartValues(ed);
     readSettings(ed);
@@ -176,10 +195,10 @@ void runStartSequence(Editor& ed, const std::optional<std::filesystem::path>& na
 int runEditor(Editor& ed) {
     // A file opened by name is worked on where it is: its folder is the one the prompts, lists,
     // saves, exports and recovery files use, so that Save writes back the file that was opened.
-    std::optional<std::filesystem::path> named = reelFileArgument(ed);
-    WorkFolder workFolder(named ? named->parent_path() : std::filesystem::path());
-    if (named) {
-        if (workFolder.entered()) named = named->filename();
+    NamedFile named = examineNamedFile(parseCommandLine(ed.arguments).reelFile);
+    WorkFolder workFolder(named.path ? named.path->parent_path() : std::filesystem::path());
+    if (named.path) {
+        if (workFolder.entered()) named.path = named.path->filename();
         std::error_code error;
         ed.workFolderName = folderName(std::filesystem::current_path(error));
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "editor/core/layout.h"
+#include "editor/files/reel_data_file.h"
 #include "editor/files/text_reader.h"
 #include "editor/shell/exit_screen.h"
 #include "tests/test_support.h"
@@ -160,7 +161,7 @@ TEST_F(StartSequenceTest, AReelFileNamedOnTheCommandLineIsLoadedAndNamedInTheTit
         bool loads;
     };
     for (const Case& c : {Case{{"fruits.rdf"}, true}, Case{{"/O", "fruits.rdf"}, true},
-                          Case{{"missing.rdf"}, false}}) {
+                          Case{{"fruits.rdf", "/o"}, true}}) {
         machine = ScriptedMachine{};
         machine.idle();
         clickOn(layout::kTitleStartButton);
@@ -176,6 +177,63 @@ TEST_F(StartSequenceTest, AReelFileNamedOnTheCommandLineIsLoadedAndNamedInTheTit
         EXPECT_EQ(ed.icons.description(1).str().substr(0, 8), c.loads ? "Cherries" : "");
         EXPECT_EQ(ed.state.fileName.str(), c.loads ? "fruits" : "<none>");
         EXPECT_EQ(machine.title, c.loads ? "VELDAMOR - fruits * (~)" : "VELDAMOR * (~)");
+    }
+}
+
+TEST_F(StartSequenceTest, ANamedFileNotThereYetIsANewSetOfThatNameThatCtrlSCreates) {
+    test::EnvironmentOverride home("HOME", directory.path().string());
+    fs::create_directory("reels");
+    machine.idle();
+    clickOn(layout::kTitleStartButton);
+    machine.click(7 * 5, 7 * 6);
+    machine.type("\x13").idle();  // Ctrl+S
+    Editor ed(machine, {"reels/new.rdf"});
+    try {
+        runEditor(ed);
+    } catch (const ScriptEnded&) {
+    }
+    EXPECT_NE(console().find("reels/new.rdf: no such file yet; a new set that Ctrl+S saves there."),
+              std::string::npos);
+    EXPECT_EQ(test::panelLine(ed, 1).text, "Ok.");
+    EXPECT_EQ(machine.title, "VELDAMOR - new (~/reels)");
+    std::vector<uint8_t> written = test::readFile("reels/new.rdf");
+    ASSERT_EQ(written.size(), kReelFileSize);
+    EXPECT_EQ(written[34 + ((6 - 1) * 64 + (5 - 1)) * 10], 0) << "the pixel drawn";
+}
+
+// Neither the name nor the folder of what was refused is taken: the title names no folder, and
+// work kept on the way out goes where the editor started.
+TEST_F(StartSequenceTest, ANamedFileThatIsNoReelFileIsRefusedWithItsReasonAndItsFolderLeftAlone) {
+    fs::create_directory("notes");
+    test::writeFile("notes/hello.txt", {'h', 'i', 10});
+    struct Case {
+        std::string named;
+        std::string reason;
+        bool terminal;
+    };
+    for (const Case& c :
+         {Case{"notes/hello.txt", "not a reel data file", true}, Case{"notes", "not a file", true},
+          Case{"gone/x.rdf", "no such folder", true},
+          Case{"notes/hello.txt", "not a reel data file", false}}) {
+        machine = ScriptedMachine{};
+        machine.textConsole.keyboard = c.terminal;
+        machine.idle();
+        clickOn(layout::kTitleStartButton);
+        machine.click(7 * 5, 7 * 6).then(ScriptStep::terminate());
+        Editor ed(machine, {c.named});
+        EXPECT_EQ(runEditor(ed), 1);
+        const std::string note = c.named + ": " + c.reason + "; starting without it.";
+        EXPECT_NE(console().find(note), std::string::npos) << c.named;
+        if (!c.terminal) {
+            EXPECT_NE(std::find(machine.notices.begin(), machine.notices.end(), note),
+                      machine.notices.end())
+                << "a box says it when there is no terminal";
+        }
+        EXPECT_EQ(machine.title, "VELDAMOR *") << c.named;
+        EXPECT_EQ(ed.state.fileName.str(), "<none>");
+        EXPECT_TRUE(fs::exists("recovery.rdf")) << c.named << ": kept where the editor started";
+        EXPECT_FALSE(fs::exists("notes/recovery.rdf")) << c.named;
+        fs::remove("recovery.rdf");
     }
 }
 
