@@ -2,17 +2,66 @@
 // picture is the same square of the screen's pixels, at any device pixel ratio. "Fit"
 // (remembered) fills the window instead, where whole steps leave much of it empty; the pixels
 // stay sharp, some one screen pixel wider than others.
+// The browser rounds each edge of the canvas to the device pixel it falls nearest, so a canvas
+// whose top or left lies between device pixels comes out a device pixel taller or wider than
+// asked, and the picture is stretched unevenly over it; and the picture is drawn from the
+// canvas's corner as it is, not as rounded. The canvas is therefore nudged onto whole device
+// pixels, and its size in device pixels, as the browser reports it, is mended
+// when it still differs from the size asked for.
+// What the canvas should cover, in device pixels, at which ratio, and whether its size was
+// mended since.
+const deviceSize = { width: 0, height: 0, ratio: 0, mended: false };
+
 function fit() {
   const canvas = document.getElementById('screen');
   const filling = document.getElementById('fit');
   const ratio = window.devicePixelRatio || 1;
   const room = Math.min((window.innerWidth - 16) / 640,
                         (window.innerHeight - document.getElementById('bar').offsetHeight - 16) / 480);
-  const whole = Math.max(1, Math.floor(room * ratio)) / ratio;
-  const scale = filling && filling.checked ? Math.max(room, 1 / ratio) : whole;
-  canvas.style.width = 640 * scale + 'px';
-  canvas.style.height = 480 * scale + 'px';
+  const whole = Math.max(1, Math.floor(room * ratio));
+  const steps = filling && filling.checked ? Math.max(room * ratio, 1) : whole;
+  deviceSize.width = Math.round(640 * steps);
+  deviceSize.height = Math.round(480 * steps);
+  deviceSize.ratio = ratio;
+  deviceSize.mended = false;
+  // In 64ths of a CSS pixel, rounded up: a hair short of the size would lose a device pixel.
+  const css = (device) => Math.ceil((device / ratio) * 64) / 64 + 'px';
+  canvas.style.width = css(deviceSize.width);
+  canvas.style.height = css(deviceSize.height);
+  canvas.style.position = 'relative';
+  canvas.style.left = canvas.style.top = '0px';
+  const box = canvas.getBoundingClientRect();
+  // Layout places boxes in 64ths of a CSS pixel, and the canvas is drawn from where its corner
+  // truly is: the nearest such place further on whose device position is whole (within a
+  // thousandth), else the next device pixel as near as 64ths come.
+  const nudge = (at) => {
+    for (let step = 0; step < 64 * 16; step++) {
+      const device = (at + step / 64) * ratio;
+      if (Math.abs(device - Math.round(device)) < 0.001) return step / 64;
+    }
+    return (Math.ceil(at * ratio - 0.01) - at * ratio) / ratio;
+  };
+  canvas.style.left = nudge(box.left + window.scrollX) + 'px';
+  canvas.style.top = nudge(box.top + window.scrollY) + 'px';
 }
+
+// The size the browser gives the canvas in device pixels, where it reports it: a pixel too
+// many or too few is taken off or added in CSS pixels. A report far off is one from before
+// the last fit, and waits for the next.
+function mendDeviceSize(entries) {
+  const canvas = document.getElementById('screen');
+  const ratio = window.devicePixelRatio || 1;
+  for (const entry of entries) {
+    const size = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    if (!size || deviceSize.mended) continue;
+    const wide = deviceSize.width - size.inlineSize, high = deviceSize.height - size.blockSize;
+    if ((wide === 0 && high === 0) || Math.abs(wide) > 2 || Math.abs(high) > 2) continue;
+    deviceSize.mended = true;  // once: a browser that cannot place it exactly is not chased
+    canvas.style.width = parseFloat(canvas.style.width) + wide / ratio + 'px';
+    canvas.style.height = parseFloat(canvas.style.height) + high / ratio + 'px';
+  }
+}
+
 (function offerFit() {
   const filling = document.getElementById('fit');
   if (!filling) return;
@@ -23,4 +72,14 @@ function fit() {
   });
 })();
 window.addEventListener('resize', fit);
+// A new ratio (zoom, another screen) does not always come with a resize of the window.
+(function watchRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`)
+    .addEventListener('change', () => { fit(); watchRatio(); }, { once: true });
+})();
+if (typeof ResizeObserver !== 'undefined') {
+  try {
+    new ResizeObserver(mendDeviceSize).observe(document.getElementById('screen'), { box: 'device-pixel-content-box' });
+  } catch (e) { /* a browser without device pixel boxes: the nudge alone */ }
+}
 fit();

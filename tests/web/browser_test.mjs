@@ -12,6 +12,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { editorPage, pause, reelPixel } from './editor_page.mjs';
+import { decodePng } from './png.mjs';
 
 const site = process.argv[2];
 // The desktop's vldreel, to read back what the browser writes (beside the site by default).
@@ -278,6 +279,59 @@ try {
   await pause(300);
   const steps15 = await page.$eval('#screen', (c) => c.getBoundingClientRect().width * devicePixelRatio / 640);
   check('at a device pixel ratio of 1.5 each pixel is a whole number of screen pixels', Math.abs(steps15 - Math.round(steps15)) < 0.01 && Math.round(steps15) >= 2, `${steps15} screen pixels a pixel`);
+  // A checkerboard of single pixels on the canvas, in screenshots at zooms that make fractional
+  // device pixel ratios: every column and every row of the picture covers the same number of device
+  // pixels, along the middle row and column.
+  const keptPresent = await page.evaluateHandle(() => {
+    const present = Module.vld.present;
+    Module.vld.present = () => {};  // the editor's frames wait until the board is looked at
+    document.getElementById('screen').blur();  // its focus ring is drawn over the edge pixels
+    return present;
+  });
+  const uneven = [];
+  // (Not 1.75: there Chromium's own scaling loses a column and doubles another even for a
+  // canvas whose corner and size are whole device pixels.)
+  for (const ratio of [0.9, 1.1, 1.25, 1.5, 2]) {
+    // As the browser's zoom sets it: the window's device pixels stay, its CSS pixels change.
+    await page.setViewport({ width: Math.round(1600 / ratio), height: Math.round(1200 / ratio), deviceScaleFactor: ratio });
+    await pause(300);
+    const box = await page.evaluate(() => {
+      const image = new ImageData(640, 480);
+      for (let i = 0; i < 640 * 480; i++) image.data.fill(((i % 640) + Math.floor(i / 640)) % 2 ? 255 : 0, 4 * i, 4 * i + 3);
+      for (let i = 3; i < image.data.length; i += 4) image.data[i] = 255;
+      document.getElementById('screen').getContext('2d').putImageData(image, 0, 0);
+      const b = document.getElementById('screen').getBoundingClientRect();
+      return { x: (b.left + b.width / 2) * devicePixelRatio, y: (b.top + b.height / 2) * devicePixelRatio };
+    });
+    const { width, height, rgba } = decodePng(await page.screenshot({ type: 'png' }));
+    // The lengths of the black and white stretches along a line of the screenshot, where it
+    // crosses the canvas (the page around it is neither).
+    const runs = (at, count, step) => {
+      const shade = (i) => { const v = rgba[4 * (at + i * step)]; return v <= 8 ? 0 : v >= 247 ? 1 : -1; };
+      let first = Math.floor(count / 2), last = first;
+      while (first > 0 && shade(first - 1) >= 0) first--;
+      while (last < count - 1 && shade(last + 1) >= 0) last++;
+      const lengths = [];
+      for (let i = first; i <= last; i++) {
+        if (i > first && shade(i) === shade(i - 1)) lengths[lengths.length - 1]++;
+        else lengths.push(1);
+      }
+      return lengths;
+    };
+    const across = runs(Math.floor(box.y) * width, width, 1);
+    const down = runs(Math.floor(box.x), height, width);
+    const even = (lengths, count) => lengths.length === count && lengths.every((n) => n === lengths[0]);
+    if (!even(across, 640) || !even(down, 480)) {
+      const widths = (lengths) => `${lengths.length} stretches of ${[...new Set(lengths)].join('/')}`;
+      uneven.push(`${ratio}: across ${widths(across)}, down ${widths(down)}`);
+    }
+  }
+  check('at device pixel ratios from 0.9 to 2 every pixel of the picture is as wide and as tall as the others', uneven.length === 0, uneven.join('; '));
+  await page.evaluate((present) => {
+    Module.vld.present = present;
+    document.getElementById('screen').focus();
+    Module.vld.present(Module.vld.image.pointer, 0, 0, 640, 480);
+  }, keptPresent);
   await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });
   await page.click('#fit');
   await pause(300);
