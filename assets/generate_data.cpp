@@ -91,13 +91,15 @@ void writeSamples(const DriverFile& driver, const std::array<PixelGrid, kIconCou
     writeBytes(out / "horshoe.pcx", encodePcxPicture(drawSamplePicture(driver), editorPalette()));
 }
 
-// The programs' icon for the desktop: the cherry.
-void writeIcon(const PixelGrid& symbol, const fs::path& path) {
+// The programs' icon: the cherry, each of its pixels a square of `scale` (the installed web
+// app asks for larger ones than the desktop).
+void writeIcon(const PixelGrid& symbol, const fs::path& path, int scale = 1) {
     std::vector<uint8_t> pixels;
-    for (int y = 1; y <= kIconSize; ++y) {
-        for (int x = 1; x <= kIconSize; ++x) pixels.push_back(symbol.at(x, y));
+    for (int y = 0; y < kIconSize * scale; ++y) {
+        for (int x = 0; x < kIconSize * scale; ++x)
+            pixels.push_back(symbol.at(x / scale + 1, y / scale + 1));
     }
-    writePng(path.string(), kIconSize, kIconSize, pixels, editorPalette());
+    writePng(path.string(), kIconSize * scale, kIconSize * scale, pixels, editorPalette());
 }
 
 }  // namespace
@@ -124,6 +126,8 @@ int main(int argc, char** argv) {
         writeBytes(out / kRibbonPictureFile,
                    drawRibbonPicture(driver.font, symbols, editorPalette()));
         writeIcon(symbols[0], out / "veldamor.png");
+        writeIcon(symbols[0], out / "veldamor-192.png", 3);
+        writeIcon(symbols[0], out / "veldamor-512.png", 8);
     } catch (const std::exception& error) {
         std::cerr << "vld_assets: " << error.what() << "\n";
         return 1;

@@ -1,7 +1,7 @@
 // CPU of the browser build in Debian's headless Chromium, all of Chromium's processes together,
 // as a share of one core, side by side in the same browser, RUNS times: about:blank, the editor
 // idle and a line's first point marked (the marker pulses), each for SECONDS_EACH; the title's
-// fade-in (its first 4 s) and F2's reels over the sample set (the 3 s they spin), as long as
+// fade-in (its first 4 s, on a second visit) and F2's reels over the sample set (the 3 s they spin), as long as
 // those last. Prints min-median-max of each.
 //   node bench/web_cpu.mjs URL        RUNS=5 SECONDS_EACH=10 change the counts
 // Run it through bench/measure_web.sh, which builds and serves the site.
@@ -56,7 +56,11 @@ for (let run = 0; run < runs; run++) {
     await page.goto('about:blank');
     await pause(2000);
     figures.blank.push(await cpuPercent(root));
+    // A visit as a returning user makes it: the service worker that keeps the site has done
+    // its first filling of the cache (a build without one waits for it in vain, briefly).
     await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 }).catch(() => {});
+    await page.reload({ waitUntil: 'load' });
     const ed = editorPage(page);
     await page.waitForFunction(() => Module._vldFramebuffer && Module._vldFramebuffer() !== 0, { polling: 50 });  // running
     figures.title.push(await cpuPercent(root, 4));

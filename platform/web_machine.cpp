@@ -27,7 +27,8 @@ EM_JS(void, vldPresent, (const uint32_t* pixels, int x, int y, int w, int h),
 EM_JS(int, vldMouseX, (), { return Module.vld.mouse.x; });
 EM_JS(int, vldMouseY, (), { return Module.vld.mouse.y; });
 EM_JS(int, vldMouseButtons, (), { return Module.vld.mouse.buttons; });
-// The oldest change of the buttons not yet taken, -1 when none waits.
+// The oldest change of the buttons not yet taken, with where it happened (the buttons in bits
+// 0-1, x from bit 2, y from bit 12), -1 when none waits.
 EM_JS(int, vldTakeButtonChange, (),
       { return Module.vld.mouse.changes.length ? Module.vld.mouse.changes.shift() : -1; });
 EM_JS(int, vldInputCount, (), { return Module.vld.inputs; });
@@ -144,10 +145,15 @@ void WebMachine::takeInput() {
 }
 
 void WebMachine::takeButtonChange() {
-    // One change of the buttons a reading, and only a reading takes it: the next poll sees the
-    // button down even when its release came with it, whatever slept meanwhile.
+    // One change of the buttons a reading, and only a reading takes it, where it happened: the
+    // next poll sees the button down even when its release came with it, whatever slept
+    // meanwhile, and a stroke begins where the press was.
     int change = vldTakeButtonChange();
-    mouse_.buttons = static_cast<uint8_t>(change >= 0 ? change : vldMouseButtons());
+    if (change >= 0) {
+        mouse_.x = std::clamp((change >> 2) & 1023, limits_.x1, limits_.x2);
+        mouse_.y = std::clamp(change >> 12, limits_.y1, limits_.y2);
+    }
+    mouse_.buttons = static_cast<uint8_t>(change >= 0 ? change & 3 : vldMouseButtons());
 }
 
 void WebMachine::waitForInput() {

@@ -21,6 +21,8 @@ bool ended = false;
 // (web/folder.js).
 EM_ASYNC_JS(void, vldMountFiles, (), { await Module.vldFolder.mount(); });
 EM_JS(void, vldEnded, (int code), { Module.vld.ended(code); });
+// A set in the page's link is offered as a file of the folder (web/share.js).
+EM_JS(void, vldReceiveShared, (), { Module.vldShare.receive(); });
 
 }  // namespace
 
@@ -80,6 +82,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vldStartAgain() {
 
 int main() {
     vldMountFiles();
+    vldReceiveShared();
     setenv("VELDAMOR_DATA_DIR", "/data", 1);
     return runOnce();
 }

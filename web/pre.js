@@ -1,7 +1,8 @@
 // The page's side of the web machine: input, the canvas, sound, the text panel and the files.
 Module.vld = {
-  // Every change of the buttons is kept until the program takes it: a click that comes and goes
-  // between two polls is still seen, pressed and then released.
+  // Every change of the buttons is kept until the program takes it, with where the pointer was:
+  // a click that comes and goes between two polls is still seen, pressed and then released, and
+  // a press is seen where it happened even when the pointer has moved on since.
   mouse: { x: 0, y: 0, buttons: 0, changes: [] },
   keys: [],
   inputs: 0,
@@ -171,8 +172,14 @@ window.addEventListener('beforeunload', (event) => {
   const extended = { ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
     PageUp: 73, PageDown: 81, Insert: 82, Delete: 83, F1: 59, F2: 60 };
   const simple = { Enter: 13, Backspace: 8, Escape: 27 };
+  // AltGr types a character of its own (@ { [ \ ] on German and French keyboards); Windows
+  // reports it as Ctrl and Alt together, with the character as the key.
+  const altGr = (event) => event.getModifierState('AltGraph') ||
+    (event.ctrlKey && event.altKey && [...event.key].length === 1 && !/^[a-z0-9]$/i.test(event.key));
   function codesOf(event) {
-    if (event.metaKey || event.altKey) return [];
+    if (event.metaKey) return [];
+    if (altGr(event)) return typedCodes(event);
+    if (event.altKey) return [];
     if (event.ctrlKey) {
       const letter = event.key.length === 1 ? event.key.toUpperCase().charCodeAt(0) : 0;
       return Module._vldCtrlShortcut(letter) ? [letter - 64] : [];
@@ -181,13 +188,17 @@ window.addEventListener('beforeunload', (event) => {
     // Shift with F1 and F2 has scan codes of its own, 84 and 85, as on the PC.
     if (event.shiftKey && (event.key === 'F1' || event.key === 'F2')) return [0, 83 + Number(event.key.slice(1))];
     if (event.key in extended) return [0, extended[event.key]];
-    // A typed character in the editor's character set, as on the desktop; one it has no place
-    // for types nothing.
+    return typedCodes(event);
+  }
+  // A typed character in the editor's character set, as on the desktop; one it has no place
+  // for types nothing, and the status line says so.
+  function typedCodes(event) {
     const typed = [...event.key];
-    if (typed.length === 1 && typed[0].codePointAt(0) >= 32) {
-      const code = Module._vldTypedCode(typed[0].codePointAt(0));
-      return code >= 0 ? [code] : [];
-    }
+    if (typed.length !== 1 || typed[0].codePointAt(0) < 32) return [];
+    const code = Module._vldTypedCode(typed[0].codePointAt(0));
+    if (code >= 0) return [code];
+    const status = document.getElementById('status');
+    if (status) status.textContent = '"' + typed[0] + '" is not in the editor\'s character set: it types nothing.';
     return [];
   }
   function attach() {
@@ -198,14 +209,75 @@ window.addEventListener('beforeunload', (event) => {
       vld.mouse.x = Math.max(0, Math.min(639, Math.floor((event.clientX - box.left) * 640 / box.width)));
       vld.mouse.y = Math.max(0, Math.min(479, Math.floor((event.clientY - box.top) * 480 / box.height)));
     };
-    const bit = (button) => (button === 0 ? 1 : button === 2 ? 2 : 0);
-    canvas.addEventListener('mousemove', (e) => { place(e); vld.noteInput(); });
-    canvas.addEventListener('mousedown', (e) => { place(e); vld.mouse.buttons |= bit(e.button); vld.mouse.changes.push(vld.mouse.buttons); vld.noteInput(); e.preventDefault(); });
-    window.addEventListener('mouseup', (e) => { vld.mouse.buttons &= ~bit(e.button); vld.mouse.changes.push(vld.mouse.buttons); vld.noteInput(); });
+    // A change of the buttons as the machine takes it: the buttons in bits 0-1, x from bit 2,
+    // y from bit 12.
+    const changed = () => {
+      vld.mouse.changes.push(vld.mouse.buttons | vld.mouse.x << 2 | vld.mouse.y << 12);
+      vld.noteInput();
+    };
+    const press = (bits) => { vld.mouse.buttons |= bits; changed(); };
+    const release = (bits) => { vld.mouse.buttons &= ~bits; changed(); };
+    // The mouse's left and right buttons as they are now (a second button pressed while one
+    // is held comes as a move).
+    const mouseButtons = (e) => {
+      const now = e.buttons & 3;
+      if (now === vld.mouse.buttons) return;
+      vld.mouse.buttons = now;
+      changed();
+    };
+    // A finger or a pen: a drag is the left button; a press held still for half a second, or a
+    // tap of a second finger, is the right. Which button it is is known only once the finger
+    // moves, stays or lifts, so its press waits until then.
+    const touch = { id: null, x: 0, y: 0, timer: 0, pressed: 0, second: false };
+    const holdMs = 500, slopPx = 8;
+    const begin = (bits) => {
+      clearTimeout(touch.timer);
+      touch.pressed = bits;
+      press(bits);
+    };
+    canvas.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      canvas.focus();
+      if (e.pointerType === 'mouse') {
+        place(e);
+        mouseButtons(e);
+        return;
+      }
+      if (touch.id !== null) {  // a second finger while the first has not begun: the right button
+        if (touch.pressed === 0) { touch.second = true; clearTimeout(touch.timer); }
+        return;
+      }
+      canvas.setPointerCapture(e.pointerId);
+      Object.assign(touch, { id: e.pointerId, x: e.clientX, y: e.clientY, pressed: 0, second: false });
+      place(e);
+      vld.noteInput();
+      touch.timer = setTimeout(() => begin(2), holdMs);
+    });
+    canvas.addEventListener('pointermove', (e) => {
+      if (e.pointerType === 'mouse') { place(e); mouseButtons(e); vld.noteInput(); return; }
+      if (e.pointerId !== touch.id) return;
+      if (touch.pressed === 0 && !touch.second &&
+          Math.hypot(e.clientX - touch.x, e.clientY - touch.y) > slopPx) {
+        begin(1);  // where it went down
+      }
+      place(e);
+      vld.noteInput();
+    });
+    const end = (e) => {
+      if (e.pointerType === 'mouse') { mouseButtons(e); return; }
+      if (e.pointerId !== touch.id) return;
+      clearTimeout(touch.timer);
+      // A tap is a click: of the right button when a second finger came, else of the left.
+      if (touch.pressed === 0) begin(touch.second ? 2 : 1);
+      release(touch.pressed);
+      touch.id = null;
+      touch.pressed = 0;
+    };
+    window.addEventListener('pointerup', end);
+    window.addEventListener('pointercancel', end);
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     // Keys reach the editor while the canvas has the focus (it has it from the start, and a
-    // click on it brings it back).
-    canvas.addEventListener('mousedown', () => canvas.focus());
+    // click on it or a page-bar button that has done its work brings it back).
     canvas.focus();
     canvas.addEventListener('keydown', (e) => {
       const codes = codesOf(e);

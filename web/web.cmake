@@ -36,7 +36,7 @@ function(veldamor_web_page name)
   set_target_properties(${name} PROPERTIES LINK_DEPENDS "${depends}")
 endfunction()
 
-veldamor_web_page(vldedit_web OUTPUT vldedit MAIN web/main.cpp web/files_from_disk.cpp
+veldamor_web_page(vldedit_web OUTPUT vldedit MAIN web/main.cpp web/files_from_disk.cpp web/shared_sets.cpp
   LIBRARIES veldamor_editor veldamor_reeltool veldamor_assets
   PRE_JS web/folder.js
   LINK -lidbfs.js
@@ -46,8 +46,30 @@ veldamor_web_page(scroller_web OUTPUT scroller MAIN web/scroller_main.cpp
   LIBRARIES veldamor_scroller
   DATA qmzscrol.gra)
 
-foreach(file index.html scroller.html page.css page.js stored_files.js)
+set(web_static_files index.html scroller.html page.css page.js stored_files.js offline.js
+    share.js manifest.webmanifest)
+foreach(file ${web_static_files})
   configure_file(web/${file} ${VELDAMOR_SITE}/${file} COPYONLY)
 endforeach()
-# The project's icon as the pages' favicon.
+# The project's icon as the pages' favicon and the installed app's icons.
 configure_file(${VELDAMOR_HOST_DATA}/veldamor.png ${VELDAMOR_SITE}/favicon.png COPYONLY)
+foreach(size 192 512)
+  configure_file(${VELDAMOR_HOST_DATA}/veldamor-${size}.png ${VELDAMOR_SITE}/veldamor-${size}.png COPYONLY)
+endforeach()
+
+# The service worker keeps every file of the site; its version is their digest. The pages'
+# targets stand for their .js, .wasm and .data, which are made together.
+set(site_static ${web_static_files} favicon.png veldamor-192.png veldamor-512.png)
+set(site_files ${site_static})
+foreach(page vldedit scroller)
+  list(APPEND site_files ${page}.js ${page}.wasm ${page}.data)
+endforeach()
+list(TRANSFORM site_static PREPEND ${VELDAMOR_SITE}/ OUTPUT_VARIABLE static_paths)
+string(REPLACE ";" "," site_list "${site_files}")
+add_custom_command(
+  OUTPUT ${VELDAMOR_SITE}/service_worker.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${VELDAMOR_SITE} -DFILES=${site_list}
+          -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service_worker.js.in -P ${CMAKE_SOURCE_DIR}/web/site_version.cmake
+  DEPENDS vldedit_web scroller_web ${static_paths} web/service_worker.js.in web/site_version.cmake
+  COMMENT "Versioning the site's service worker" VERBATIM)
+add_custom_target(web_service_worker ALL DEPENDS ${VELDAMOR_SITE}/service_worker.js)

@@ -7,7 +7,7 @@
 // as it was, and the scroller's page.
 //   node tests/web/browser_test.mjs SITE_DIR [VLDREEL]
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -38,8 +38,21 @@ const canvasMatchesFramebuffer = (page) => page.evaluate(() => {
   return wrong;
 });
 
-const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1'],
-                     { cwd: site, stdio: 'ignore' });
+// The site served from a folder; the server can be stopped (no network) and started again.
+async function serve(folder) {
+  const child = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1'],
+                      { cwd: folder, stdio: 'ignore' });
+  for (let i = 0; i < 100; i++) {
+    try { await fetch(`http://127.0.0.1:${port}/`); return child; } catch { await pause(100); }
+  }
+  return child;
+}
+async function stop(child) {
+  const ended = new Promise((resolve) => child.once('exit', resolve));
+  child.kill();
+  await ended;
+}
+let server = await serve(site);
 const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium', headless: true,
   args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
@@ -48,7 +61,7 @@ const browser = await puppeteer.launch({
 const base = `http://127.0.0.1:${port}/`;
 const downloads = mkdtempSync(join(tmpdir(), 'vld-downloads-'));
 let dialogs = 0;
-async function openTab(beforeLoad) {
+async function openTab(beforeLoad, address = base) {
   const page = await browser.newPage();
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
@@ -62,7 +75,7 @@ async function openTab(beforeLoad) {
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   for (let attempt = 0; attempt < 50; attempt++) {
-    try { await page.goto(base, { waitUntil: 'load' }); break; } catch { await pause(100); }
+    try { await page.goto(address, { waitUntil: 'load' }); break; } catch { await pause(100); }
   }
   return editorPage(page);
 }
@@ -274,6 +287,101 @@ try {
   await taken('Tab');
   check('Tab leaves the canvas for the page bar', await page.evaluate(() => document.activeElement.id !== 'screen' && !window.lastKeyTaken));
 
+  // Fingers and pens: with the pencil, a finger's drag draws in the left colour over the cells
+  // it crosses after the first (the press is known to be a drag only once the finger has moved
+  // on, and the editor reads it there).
+  const touchScreen = await page.createCDPSession();
+  await touchScreen.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
+  const at = async (x, y) => { const b = await ed.screenBox(); return { x: b.x + (7 * x + 0.5) * b.s, y: b.y + (7 * y + 0.5) * b.s }; };
+  const touches = (type, points) => touchScreen.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  await click(477, 135);  // pencil
+  const crossed = [];
+  for (let x = 6; x <= 30; x++) crossed.push([x, 20]);
+  const underFinger = await Promise.all(crossed.map(([x, y]) => screenIndex(7 * x, 7 * y)));
+  await touches('touchStart', [await at(5, 20)]);
+  for (let x = 5; x <= 30; x++) { await touches('touchMove', [await at(x, 20)]); await pause(30); }
+  await touches('touchEnd', []);
+  await pause(300);
+  const drawnRow = await Promise.all(crossed.map(([x, y]) => screenIndex(7 * x, 7 * y)));
+  check('a finger\'s drag with the pencil draws over the cells it crosses',
+        new Set(drawnRow).size === 1 && underFinger.some((v) => v !== drawnRow[0]), `${underFinger} -> ${drawnRow}`);
+  await touchScreen.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+  check('the canvas keeps a finger\'s swipe from the browser', await page.$eval('#screen', (c) => getComputedStyle(c).touchAction) === 'none');
+
+  // A page-bar button gives the keyboard back: F2 after Download spins the reels.
+  await page.click('#download');
+  await pause(300);
+  await keepScreen();
+  await page.keyboard.press('F2');
+  await pause(600);
+  const spunAfterDownload = await screenDiffers();
+  await page.keyboard.press('Space');
+  await pause(500);
+  check('after Download the keys go to the editor again', spunAfterDownload > 10000,
+        await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
+
+  // AltGr as Windows reports it (Ctrl and Alt with the character) types @ { [ \ ]; a
+  // character beyond the editor's set is said so in the status line.
+  await click(477, 351);  // Descr.
+  await pause(300);
+  await ed.typeText('@{[\\]', 3);
+  await ed.typeText('\u20ac');
+  await page.keyboard.press('Enter');
+  await pause(500);
+  const noted = await page.$eval('#status', (e) => e.textContent);
+  await ed.save('altgr');
+  const typedAltGr = await ed.fileText('altgr.rdf');
+  check('AltGr types @ { [ \\ ] into the description', typedAltGr.includes('@{[\\]'), JSON.stringify(typedAltGr.slice(0, 40)));
+  check('a character beyond the editor\'s set is said so, not dropped unseen', noted.includes('\u20ac'), noted);
+
+  // "Share": a link that holds the set on screen, through the system's share sheet where there
+  // is one, else the clipboard. Opened, it offers the very set as a new file named from its
+  // first description; a link damaged or cut short is refused with a reason and adds nothing.
+  await ed.load('fruits');
+  await browser.defaultBrowserContext().overridePermissions(base, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const onScreen = await page.evaluate(() => { const at = Module._vldCurrentSet(); return Array.from(Module.HEAPU8.slice(at, at + Module._vldCurrentSetSize())).join(); });
+  const links = [];
+  for (const sheet of [true, false]) {
+    await page.evaluate((sheet) => {
+      Object.defineProperty(navigator, 'share', { configurable: true, value: sheet ? async (data) => { window.sheetGot = data.url; } : undefined });
+      window.sheetGot = null;
+    }, sheet);
+    await page.click('#share');
+    await pause(500);
+    links.push(await page.evaluate(async () => window.sheetGot || navigator.clipboard.readText()));
+  }
+  check('"Share" gives a link through the share sheet, or else the clipboard', links[0] === links[1] && links[0].startsWith(base + '#set='),
+        links.map((l) => l.slice(0, 60)).join(' | '));
+  console.log(`      (the sample set's link is ${links[0].length} characters)`);
+  const description = await page.evaluate(() => document.activeElement.id);
+  check('after "Share" the keys go to the editor', description === 'screen', description);
+  const received = await openTab(null, links[0]);
+  await received.page.waitForFunction(() => /in the folder as/.test(document.getElementById('status').textContent), { timeout: 15000 }).catch(() => {});
+  const said = await received.page.$eval('#status', (e) => e.textContent);
+  const keptName = (/as (\S+\.rdf)/.exec(said) || [])[1];
+  const keptBytes = keptName ? await received.page.evaluate((n) => Array.from(FS.readFile('/work/' + n)).join(), keptName) : '';
+  check('a link opened offers the very set as a new file named from its first description',
+        keptBytes === onScreen && keptName === 'Cherries.rdf' && !received.page.url().includes('#set='), said);
+  const storedBefore = (await received.stored()).join();
+  const payload = links[0].slice(links[0].indexOf('#set=') + 5);
+  const notASet = await received.page.evaluate(async () => Module.vldShare.pack(new TextEncoder().encode('Reel Data File for')));
+  const damagedLink = payload.slice(0, 200) + (payload[200] === 'A' ? 'B' : 'A') + payload.slice(201);
+  const refused = [];
+  for (const [what, text] of [['cut short', payload.slice(0, payload.length >> 1)], ['damaged', damagedLink],
+                              ['not base64url', '%%%'], ['not a reel file', notASet]]) {
+    await received.page.goto('about:blank');  // a new page: only the fragment would differ
+    await received.page.goto(base + '#set=' + text, { waitUntil: 'load' });
+    await received.page.waitForFunction(() => /not taken/.test(document.getElementById('status').textContent), { timeout: 15000 }).catch(() => {});
+    const reason = await received.page.$eval('#status', (e) => e.textContent);
+    if (!/not taken: \S+/.test(reason)) refused.push(`${what}: "${reason}"`);
+  }
+  await received.page.reload({ waitUntil: 'load' });
+  await pause(1500);
+  check('a link damaged, cut short or not of a set is refused with a reason, and adds nothing',
+        refused.length === 0 && (await received.stored()).join() === storedBefore, refused.join('; '));
+  await received.page.close();
+  await page.bringToFront();
+
   // Whole steps of device pixels at a ratio of 1.5, and "Fit" filling a 1920 x 1080 window.
   await page.setViewport({ width: 1000, height: 800, deviceScaleFactor: 1.5 });
   await pause(300);
@@ -393,6 +501,45 @@ try {
   check('"Start again" brings the editor back without a reload', (await screenIndex(70, 70)) === 24 &&
         (await page.evaluate(() => document.body.dataset.ended === undefined)));
 
+  // Without network (the server stopped, the tab offline): the site the service worker keeps
+  // starts the editor, and Load opens a set the browser keeps.
+  const away = await openTab();
+  await away.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 });
+  await stop(server);
+  const network = await away.page.createCDPSession();
+  await network.send('Network.enable');
+  const offline = (yes) => network.send('Network.emulateNetworkConditions',
+                                        { offline: yes, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await offline(true);
+  await away.page.reload({ waitUntil: 'load' });
+  await away.start();
+  await away.load('fruits');
+  check('without network a reload starts the editor and Load works', (await away.board()) === fruits);
+  await shot(away.page, 'web-offline.png');
+  // A new version of the site (here the same files under a new digest): it takes the old
+  // one's place in the cache, and the tab says so once, not again after a reload.
+  await offline(false);
+  const nextSite = mkdtempSync(join(tmpdir(), 'vld-site-'));
+  cpSync(site, nextSite, { recursive: true });
+  const worker = join(nextSite, 'service_worker.js');
+  writeFileSync(worker, readFileSync(worker, 'utf8').replace(/veldamor-site-[0-9a-f]+/, 'veldamor-site-0123456789abcdef'));
+  server = await serve(nextSite);
+  const cachesBefore = await away.page.evaluate(() => caches.keys());
+  await away.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await away.page.waitForFunction(() => /new version/.test(document.getElementById('status').textContent), { timeout: 15000 }).catch(() => {});
+  const announced = await away.page.$eval('#status', (e) => e.textContent);
+  // (the old cache goes as the new version takes over, a moment after the page hears of it)
+  await away.page.waitForFunction(async () => (await caches.keys()).length === 1, { timeout: 5000 }).catch(() => {});
+  const cachesAfter = await away.page.evaluate(() => caches.keys());
+  check('a new version replaces the cache of the old and says so', cachesBefore.length === 1 &&
+        cachesBefore[0] !== cachesAfter[0] && cachesAfter.join() === 'veldamor-site-0123456789abcdef' &&
+        /new version/.test(announced), `${cachesBefore} -> ${cachesAfter}: "${announced}"`);
+  await away.page.reload({ waitUntil: 'load' });
+  await pause(3000);
+  const again = await away.page.$eval('#status', (e) => e.textContent);
+  check('after the reload the new version says nothing more', !/new version/.test(again), again);
+  await away.page.close();
+
   // A browser that keeps nothing for the site: the editor still starts on the samples, says
   // why, and a save stays in the tab, which then asks before it is closed.
   const bare = await openTab(() => {
@@ -428,7 +575,7 @@ try {
         (await page.evaluate(() => document.body.dataset.ended)) === '0');
 } finally {
   await browser.close();
-  server.kill();
+  await stop(server);
 }
 console.log(`${passes} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);

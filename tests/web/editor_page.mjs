@@ -31,12 +31,12 @@ export function editorPage(page) {
       await pause(800);
     },
     // Characters as a keyboard of their own language types them: a key whose key is the
-    // character itself, whatever it is.
-    async typeText(text) {
+    // character itself, whatever it is, with the modifiers given (CDP's bits: 1 Alt, 2 Ctrl).
+    async typeText(text, modifiers = 0) {
       cdp = cdp || await page.createCDPSession();
       for (const ch of text) {
-        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch });
-        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, modifiers });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch, modifiers });
         await pause(40);
       }
     },
