@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -111,6 +113,13 @@ class Machine {
     // The current folder is about to be read. Where it is kept apart from the program and
     // shared (a browser's storage, written by other tabs as well), it is brought up to date.
     virtual void refreshFolder() {}
+    // Whether a file just written in the current folder is kept where it lasts: a browser's
+    // storage may refuse it (full, blocked) after the write itself went well, and then says
+    // why where the user sees it. Elsewhere the write is the keeping.
+    virtual bool fileKept(std::string_view /*path*/) { return true; }
+    // A file of the current folder the user opened from outside the program (a browser tab's
+    // "Open from disk", a file dropped on it), taken once; nothing when none waits.
+    virtual std::optional<std::string> takeFileToOpen() { return std::nullopt; }
     // A file the user has just made, where the folder is out of the user's own reach (a
     // browser tab): it is handed out as a download. Elsewhere it is in the folder already.
     virtual void offerDownload(std::string_view /*path*/) {}

@@ -126,11 +126,20 @@ class ScriptedMachine : public Machine {
     bool takeQuitRequest() override { return std::exchange(quitRequest, false); }
     void showNotice(std::string_view text) override { notices.emplace_back(text); }
     void setTitle(std::string_view text) override { title = text; }
+    bool fileKept(std::string_view) override { return keepsFiles; }
+    std::optional<std::string> takeFileToOpen() override {
+        if (filesToOpen.empty()) return std::nullopt;
+        std::string name = filesToOpen.front();
+        filesToOpen.pop_front();
+        return name;
+    }
 
     // What the machine is like, set by a test before the run.
     bool mouseAnswers = true;
     bool hasDisplay = true;
     bool quitRequest = false;
+    bool keepsFiles = true;               // false: a storage that refuses every file written
+    std::deque<std::string> filesToOpen;  // files opened from outside, in their order
 
     // What the run left, open to assertions.
     bool displayOpen = false;

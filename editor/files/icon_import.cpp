@@ -56,8 +56,12 @@ void importIcons(Editor& ed, const IconImport& format) {
     if (format.discardWaitingKeys) discardWaitingKeys(ed);
     std::optional<std::string> name = askFileName(ed, kQuestionColour, format.question);
     if (!name) return;
-    std::optional<std::filesystem::path> path =
-        findFile((ed.state.*format.directory).str(), *name, format.extension);
+    importIconsFrom(ed, format,
+                    findFile((ed.state.*format.directory).str(), *name, format.extension));
+}
+
+void importIconsFrom(Editor& ed, const IconImport& format,
+                     const std::optional<std::filesystem::path>& path) {
     DecodedIcons decoded;
     try {
         if (!path) throw IoError("no such file");

@@ -39,5 +39,8 @@ struct IconImport {
 // The import as the user sees it: the prompt, "Open error !" for a file that is missing or
 // cannot be read, the decoder's refusal, or "Importing..." and the pictures in place.
 void importIcons(Editor& ed, const IconImport& format);
+// The same import from the file at `path`, after the prompt (nothing: "Open error !").
+void importIconsFrom(Editor& ed, const IconImport& format,
+                     const std::optional<std::filesystem::path>& path);
 
 }  // namespace vld

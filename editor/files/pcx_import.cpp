@@ -78,10 +78,14 @@ DecodedIcons decodePcxFile(const std::filesystem::path& path) {
     return {.icon = picture.pixels};
 }
 
-void importPcxFile(Editor& ed) {
+const IconImport& pcxImport() {
     static constexpr IconImport kPcx{layout::kPcxButton,         false,         ".PCX:", ".pcx",
                                      &EditorState::pcxDirectory, decodePcxFile, "OK."};
-    importIcons(ed, kPcx);
+    return kPcx;
+}
+
+void importPcxFile(Editor& ed) {
+    importIcons(ed, pcxImport());
 }
 
 }  // namespace vld

@@ -38,5 +38,7 @@ DecodedIcons decodePcxFile(const std::filesystem::path& path);
 // Replaces the current icon with a 64 x 64 PCX picture (pcxDirectory + NAME.pcx): drawn into
 // the preview, then read back onto the board and into the icon. No undo snapshot is taken.
 void importPcxFile(Editor& ed);
+// The PCX format as importIcons takes it.
+const IconImport& pcxImport();
 
 }  // namespace vld

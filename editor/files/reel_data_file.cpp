@@ -105,8 +105,10 @@ namespace {
 void writeReelSet(Editor& ed, const std::filesystem::path& path, const std::string& name) {
     settleWorkFolder(ed);
     std::error_code why;
-    if (!replaceFile(path, encodeReelDataFile(ed.icons), &why)) {
-        // The old file is whole; nothing of the state says saved.
+    if (!replaceFile(path, encodeReelDataFile(ed.icons), &why) ||
+        !ed.machine.fileKept(path.string())) {
+        // Nothing of the state says saved: the old file is whole, or the storage behind the
+        // folder refused the new one (it said why).
         showWriteRefusal(ed, why);
         showMessage(ed, Scroll::Up, kErrorColour, "Save error.");
         return;

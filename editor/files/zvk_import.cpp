@@ -51,10 +51,14 @@ DecodedIcons decodeZvkFile(const std::filesystem::path& path) {
     return {.set = set.pictures, .warning = contents.trailerOk ? "" : "EOF bad !"};
 }
 
-void importZvkFile(Editor& ed) {
+const IconImport& zvkImport() {
     static constexpr IconImport kZvk{layout::kZvkButton,         true,          ".ZVK:", ".zvk",
                                      &EditorState::zvkDirectory, decodeZvkFile, "Ok."};
-    importIcons(ed, kZvk);
+    return kZvk;
+}
+
+void importZvkFile(Editor& ed) {
+    importIcons(ed, zvkImport());
 }
 
 }  // namespace vld

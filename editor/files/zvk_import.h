@@ -34,5 +34,7 @@ DecodedIcons decodeZvkFile(const std::filesystem::path& path);
 // Replaces the whole set with the ten 16 x 16-block icons of a ZVK reel file
 // (zvkDirectory + NAME.zvk): each block a 4 x 4 square, its colour the block byte - 150.
 void importZvkFile(Editor& ed);
+// The ZVK format as importIcons takes it.
+const IconImport& zvkImport();
 
 }  // namespace vld

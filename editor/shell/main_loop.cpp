@@ -1,9 +1,11 @@
 #include "editor/shell/main_loop.h"
 
+#include <optional>
 #include <string>
 
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
+#include "editor/files/outside_files.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
 #include "editor/screen/mouse_pointer.h"
@@ -35,6 +37,10 @@ void runMainLoop(Editor& ed) {
         pollMouse(ed);
         if (ed.machine.takeQuitRequest()) {
             confirmQuit(ed);
+            continue;
+        }
+        if (std::optional<std::string> file = ed.machine.takeFileToOpen()) {
+            openOutsideFile(ed, *file);
             continue;
         }
         // A tool with a pointer of its own shows it over the board; the others leave it alone.
