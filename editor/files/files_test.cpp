@@ -902,7 +902,9 @@ TEST_P(OutsideFileTest, OpensAtOnceAfterTheQuestion) {
     run();
     EXPECT_EQ(icon().at(1, 1) != 77, c.opened);
     EXPECT_EQ(message(), c.said);
-    if (!c.saved) EXPECT_EQ(message(3), "Data not saved!");
+    if (!c.saved) {
+        EXPECT_EQ(message(3), "Data not saved!");
+    }
     EXPECT_TRUE(machine.filesToOpen.empty());
 }
 
