@@ -24,6 +24,10 @@
 
 namespace vld {
 
+// What every program with a window says when there is no display to show it on.
+inline constexpr char kNoDisplayMessage[] =
+    "No display: VELDAMOR needs a graphical desktop for its window.";
+
 struct Rgb6 {
     uint8_t red = 0, green = 0, blue = 0;  // 0..63 each
     bool operator==(const Rgb6&) const = default;

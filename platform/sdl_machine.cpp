@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -193,6 +195,18 @@ int32_t SdlMachine::idleWait_ms() const {
 
 // --- video --------------------------------------------------------------------------------
 
+namespace {
+
+// The video drivers that put a window in front of the user; the others (offscreen, dummy) are
+// taken only when asked for by name, as the tests do.
+bool showsAWindow(const char* driver) {
+    static constexpr std::string_view kWindowed[] = {"x11", "wayland", "windows", "cocoa"};
+    std::string_view name = driver ? driver : "";
+    return std::find(std::begin(kWindowed), std::end(kWindowed), name) != std::end(kWindowed);
+}
+
+}  // namespace
+
 bool SdlMachine::initVideo() {
     if (videoTried_) return videoReady_;
     videoTried_ = true;
@@ -208,6 +222,13 @@ bool SdlMachine::initVideo() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     videoReady_ = sdlSucceeded(SDL_InitSubSystem(SDL_INIT_VIDEO), "SDL_InitSubSystem");
+    if (videoReady_ && !forced && !showsAWindow(SDL_GetCurrentVideoDriver())) {
+        // When the display named cannot be reached SDL settles for a driver that draws nowhere.
+        const char* named = std::getenv("DISPLAY");
+        std::fprintf(stderr, "No window can be shown on DISPLAY=\"%s\".\n", named ? named : "");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoReady_ = false;
+    }
 #ifndef _WIN32
     if (videoReady_ && wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC) == 0) {
         ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);

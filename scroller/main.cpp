@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, [](int) { vld::SdlMachine::requestQuit(); });
     vld::SdlMachine machine(vld::SdlMachine::Options{"VELDAMOR scroller", 70});
+    if (!machine.displayAvailable()) {
+        std::fprintf(stderr, "%s\n", vld::kNoDisplayMessage);
+        return 1;
+    }
     vld::EmulatedVga vga(machine, vld::VgaCard{});
     auto picture = vld::findDataFile(vld::kRibbonPictureFile);
     return vld::runScroller(vga, machine, picture.value_or(vld::kRibbonPictureFile));

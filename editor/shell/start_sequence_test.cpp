@@ -315,15 +315,18 @@ TEST_F(StartSequenceTest, WithoutADisplayTheProgramSaysSoAndEndsWithOneEvenWithS
     }
 }
 
-TEST_F(StartSequenceTest, AMissingDataFileEndsWithOneAndNoAtTheQuestionWithZero) {
+TEST_F(StartSequenceTest, AMissingDataFileEndsWithOne) {
     test::DataDirectoryOverride nowhere(directory.path() / "none");
     EXPECT_EQ(run(), 1);
     EXPECT_NE(console().find("The file VLD.001 is missing."), std::string::npos);
-    machine = ScriptedMachine{};
+}
+
+TEST_F(StartSequenceTest, NoAtTheQuestionWithoutADisplayStillSaysSoAndEndsWithOne) {
     machine.hasDisplay = false;
     machine.textConsole.keys = {'n'};
-    test::DataDirectoryOverride back(test::dataDirectory());
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(console().find("No display: VELDAMOR needs a graphical desktop for its window.\n"),
+              std::string::npos);
 }
 
 // Starts the editor, draws a black pixel at (5,6) and is told to end.

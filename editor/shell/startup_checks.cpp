@@ -86,8 +86,11 @@ void checkHardware(Editor& ed) {
         "Otherwise, press any other key to quit (recommended) ...\n"
         "\n");
     auto key = console.readKey();
-    // Not going on is the user's choice, not a failure.
-    if (!key || std::toupper(*key) != 'Y') throw ProgramEnd{0};
+    if (key && std::toupper(*key) == 'Y') return;
+    // Without a display there is nothing to go on with: the end scripts see is the same as with
+    // no terminal. Leaving for want of only a mouse is the user's choice, not a failure.
+    if (!displayFound) fatalMessage(ed, kNoDisplayMessage);
+    throw ProgramEnd{0};
 }
 
 }  // namespace vld

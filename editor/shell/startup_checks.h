@@ -1,9 +1,8 @@
 #pragma once
 
-namespace vld {
+#include "platform/machine.h"
 
-inline constexpr char kNoDisplayMessage[] =
-    "No display: VELDAMOR needs a graphical desktop for its window.";
+namespace vld {
 
 struct Editor;
 
