@@ -229,6 +229,16 @@ bool SdlMachine::initVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         videoReady_ = false;
     }
+    SDL_DisplayMode desktop{};
+    if (videoReady_ && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
+        SDL_BITSPERPIXEL(desktop.format) < 15) {
+        // A palette display (8-bit X) gives SDL no window surface to draw the picture into.
+        std::fprintf(stderr,
+                     "The display's colours are too few for a window: it needs 15 bits "
+                     "or more.\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoReady_ = false;
+    }
 #ifndef _WIN32
     if (videoReady_ && wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC) == 0) {
         ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
