@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/cp437.h"
 #include "platform/dac_colour.h"
@@ -42,6 +43,18 @@ EM_JS(void, vldPrint, (const char* text), { Module.vld.print(UTF8ToString(text))
 EM_JS(void, vldTitle, (const char* text), { document.title = UTF8ToString(text); });
 EM_ASYNC_JS(void, vldRefreshFolder, (), {
     if (Module.vldFolder) await Module.vldFolder.refresh();
+});
+EM_ASYNC_JS(int, vldFileKept, (const char* path), {
+    return !Module.vldFolder || (await Module.vldFolder.kept(UTF8ToString(path))) ? 1 : 0;
+});
+// The name of the next file the page opened from disk, 0 when none waits; the caller frees it.
+EM_JS(char*, vldTakeFileToOpen, (), {
+    const name = Module.vld.toOpen.shift();
+    if (!name) return 0;
+    const size = lengthBytesUTF8(name) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(name, copy, size);
+    return copy;
 });
 EM_JS(void, vldOffer, (const char* path), { Module.vld.offer(UTF8ToString(path)); });
 EM_JS(void, vldNotice, (const char* text), { Module.vld.notice(UTF8ToString(text)); });
@@ -249,6 +262,18 @@ void WebMachine::offerDownload(std::string_view path) {
 
 void WebMachine::refreshFolder() {
     vldRefreshFolder();
+}
+
+bool WebMachine::fileKept(std::string_view path) {
+    return vldFileKept(std::string(path).c_str()) != 0;
+}
+
+std::optional<std::string> WebMachine::takeFileToOpen() {
+    char* name = vldTakeFileToOpen();
+    if (!name) return std::nullopt;
+    std::string taken(name);
+    std::free(name);
+    return taken;
 }
 
 }  // namespace vld

@@ -68,6 +68,8 @@ class WebMachine : public Machine {
     void setTitle(std::string_view title) override;
     void showNotice(std::string_view text) override;
     void refreshFolder() override;
+    bool fileKept(std::string_view path) override;
+    std::optional<std::string> takeFileToOpen() override;
     void offerDownload(std::string_view path) override;
 
   private:

@@ -13,9 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// No file this tool takes comes near this size; a larger one is not read.
-constexpr size_t kLargestInput = 16u << 20;
-
 [[noreturn]] void refuseOutput(const fs::path& path, std::error_code error,
                                const std::string& after = "") {
     throw Failure{path.string() + ": cannot be written (" + plainFileError(error, true) + ")" +

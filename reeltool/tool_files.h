@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -12,6 +13,10 @@ namespace vld {
 
 // The files vldreel reads and writes. Every failure is a Failure whose line names the file and
 // says why in a user's words.
+
+// No file this tool takes comes near this size; a larger one is not read ("too large to be
+// read"), nor taken from disk by the browser's page.
+inline constexpr size_t kLargestInput = 16u << 20;
 
 // The bytes of an input file. Only a regular file is read (a FIFO or a device could block or
 // never end), at most 16 MiB, and never an empty one.

@@ -10,10 +10,13 @@
 
 #include "assets/palettes.h"
 #include "assets/sample_files.h"
+#include "editor/files/pcx_import.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/files/safe_write.h"
 #include "editor/files/text_reader.h"
+#include "editor/files/zvk_import.h"
 #include "reeltool/reel_tool.h"
+#include "reeltool/tool_files.h"
 
 namespace {
 
@@ -27,6 +30,31 @@ int runTool(const std::vector<std::string>& arguments) {
 }
 
 }  // namespace
+
+// The largest file the page takes from disk, as vldreel reads no larger one.
+extern "C" EMSCRIPTEN_KEEPALIVE size_t vldLargestInput() {
+    return vld::kLargestInput;
+}
+
+// What the editor would say when it opened the reel file, ZVK file or PCX picture at `path`
+// ("Open error!", "Bad file !", "Size<>64x64."), empty when it would take it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vldRefusal(const char* path) {
+    static std::string said;
+    std::string extension = std::filesystem::path(path).extension().string();
+    try {
+        if (extension == ".pcx" || extension == ".zvk") {
+            said = extension == ".pcx" ? vld::decodePcxFile(path).refused
+                                       : vld::decodeZvkFile(path).refused;
+            return said.c_str();
+        }
+        vld::TextReader text;
+        vld::IconSet set;
+        bool trailerOk = false;
+        return text.open(path) && vld::readReelDataFile(text, set, trailerOk) ? "" : "Open error!";
+    } catch (const vld::IoError&) {
+        return extension == ".rdf" ? "Open error!" : "Open error !";
+    }
+}
 
 // What the last import said, for the page's status line.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vldImportMessages() {

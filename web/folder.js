@@ -6,32 +6,59 @@ Module.vldFolder = {
   path: '/work',
   db: null,
   quiet: false,  // true while the folder is being brought up to date: nothing to store then
+  unavailable: 'the browser keeps no files for this site',  // why, once it keeps none
 
   open() {
     return new Promise((resolve, reject) => {
       const request = indexedDB.open('veldamor', 1);
-      let created = false;
-      request.onupgradeneeded = () => { request.result.createObjectStore('files'); created = true; };
-      request.onsuccess = () => { this.db = request.result; resolve(created); };
+      request.onupgradeneeded = () => request.result.createObjectStore('files');
+      request.onsuccess = () => {
+        this.db = request.result;
+        // The browser may close the database under the page (site data cleared): from then on
+        // every change is refused, said so, and kept in the tab.
+        this.db.onclose = () => { this.db = null; };
+        resolve();
+      };
       request.onerror = () => reject(request.error);
+      request.onblocked = () => reject(new DOMException('blocked', 'InvalidStateError'));
     });
   },
-  // One transaction on the files; resolves with the request's result once it is committed.
+  // One transaction on the files; resolves with the request's result once it is committed, and
+  // is refused whichever way it ends otherwise: an error, an abort (the browser's storage full
+  // ends a transaction so), an exception as it starts, a database closed or never opened.
   transact(mode, work) {
     return new Promise((resolve, reject) => {
-      const transaction = this.db.transaction('files', mode);
-      const request = work(transaction.objectStore('files'));
-      transaction.oncomplete = () => resolve(request && request.result);
-      transaction.onerror = () => reject(transaction.error);
+      const refuse = (error) => reject(this.refusal(error));
+      let transaction = null;
+      try {
+        if (!this.db) throw new DOMException('closed', 'InvalidStateError');
+        transaction = this.db.transaction('files', mode);
+        const request = work(transaction.objectStore('files'));
+        transaction.oncomplete = () => resolve(request && request.result);
+        transaction.onerror = () => refuse(transaction.error);
+        transaction.onabort = () => refuse(transaction.error);
+      } catch (error) {
+        try { if (transaction) transaction.abort(); } catch { /* it has ended already */ }
+        refuse(error);
+      }
     });
   },
+  // Why the browser did not keep a change, in the page's words.
+  refusal(error) {
+    const name = error && error.name;
+    if (name === 'QuotaExceededError') return new Error('the browser\'s storage for this site is full');
+    if (name === 'InvalidStateError' || !this.db) return new Error(this.unavailable);
+    return new Error('the browser\'s storage failed' + (name ? ' (' + name + ')' : ''));
+  },
+  // The user's files as IndexedDB holds them; hidden keys are the page's own records (that the
+  // samples are in, the tabs' unsaved sets).
   async stored() {
     const files = new Map();
     await this.transact('readonly', (store) => {
       store.openCursor().onsuccess = (event) => {
         const cursor = event.target.result;
         if (!cursor) return;
-        files.set(String(cursor.key), cursor.value);
+        if (!String(cursor.key).startsWith('.')) files.set(String(cursor.key), cursor.value);
         cursor.continue();
       };
     });
@@ -64,11 +91,25 @@ Module.vldFolder = {
   // tab has it (a refresh neither takes it away nor puts the stored one back) and is stored
   // with its next change.
   store(name, change) {
-    this.transact('readwrite', change).then(
-      () => { this.refused.delete(name); document.body.dataset.synced = String(Date.now()); },
-      (error) => { this.refused.add(name); Module.vld.notice('The browser did not keep ' + name + ': ' + error); });
+    const done = this.transact('readwrite', change).then(
+      () => { this.refused.delete(name); document.body.dataset.synced = String(Date.now()); return true; },
+      (error) => {
+        this.refused.add(name);
+        Module.vld.notice('The browser did not keep ' + name + ': ' + error.message + '.');
+        return false;
+      });
+    this.pending.set(name, done);
+    done.then(() => { if (this.pending.get(name) === done) this.pending.delete(name); });
   },
   refused: new Set(),
+  pending: new Map(),  // name -> the latest change of it on its way, resolving to whether it was kept
+  // Whether the browser keeps the file as it is now, once its last change has settled.
+  async kept(path) {
+    const name = this.nameOf(path);
+    if (name === null) return true;
+    while (this.pending.has(name)) await this.pending.get(name);
+    return !this.refused.has(name);
+  },
 
   // The folder as IndexedDB holds it now: files another tab saved appear, files deleted
   // elsewhere go.
@@ -77,9 +118,11 @@ Module.vldFolder = {
     const files = await this.stored();
     this.quiet = true;
     try {
-      for (const name of this.names()) if (!files.has(name) && !this.refused.has(name)) FS.unlink(this.path + '/' + name);
+      // a file whose change is still on its way, or was refused, is newer in this tab
+      const tabs = (name) => this.refused.has(name) || this.pending.has(name);
+      for (const name of this.names()) if (!files.has(name) && !tabs(name)) FS.unlink(this.path + '/' + name);
       for (const name of files.keys()) {
-        if (this.refused.has(name)) continue;  // this tab's copy is newer than the stored one
+        if (tabs(name)) continue;
         const path = this.path + '/' + name;
         const bytes = files.get(name);
         const now = FS.analyzePath(path).exists ? FS.readFile(path) : null;
@@ -91,33 +134,57 @@ Module.vldFolder = {
     }
   },
 
-  // Makes /work, fills it from IndexedDB and watches what the editor writes there. At the very
-  // first start the folder gets what an earlier version of this page kept (a whole-folder copy
-  // under the name "/work") or else the samples.
-  // Where the browser keeps nothing for the page (storage blocked or broken), the folder is
-  // the samples in this tab alone: the page says so, and every save counts as refused.
+  // Makes /work, fills it from IndexedDB and watches what the editor writes there. Until the
+  // record seededKey is stored the folder has not been filled: what an earlier version of this
+  // page kept (a whole-folder copy under the name "/work") or else the samples go in with that
+  // record in one transaction, so a tab that dies on the way leaves the next start to do it.
+  // Where the browser keeps nothing for the page (storage blocked or broken, or no room for the
+  // samples), the folder is the samples in this tab alone: the page says so, and every save
+  // counts as refused.
   async mount() {
-    const created = await this.open().catch((error) => {
-      Module.vld.notice('The browser keeps no files for this page (' + error + '): what you save stays only in this tab.');
-      return null;
-    });
     FS.mkdir(this.path);
-    if (created === null) {
-      for (const name of FS.readdir('/data/samples'))
-        if (name !== '.' && name !== '..') FS.writeFile(this.path + '/' + name, FS.readFile('/data/samples/' + name));
-    } else if (created) {
-      FS.mount(IDBFS, {}, this.path);
-      await new Promise((resolve) => FS.syncfs(true, resolve));
-      const first = new Map();
-      for (const name of this.names()) first.set(name, FS.readFile(this.path + '/' + name));
-      FS.unmount(this.path);
-      if (first.size === 0) {
-        for (const name of FS.readdir('/data/samples'))
-          if (name !== '.' && name !== '..') first.set(name, FS.readFile('/data/samples/' + name));
+    try {
+      await this.open();
+    } catch (error) {
+      this.alone();
+      return this.watch();
+    }
+    const seeded = await this.transact('readonly', (store) => store.count(this.seededKey)).catch(() => 0);
+    if (!seeded) {
+      try {
+        await this.seed();
+      } catch (error) {
+        this.db.close();
+        this.db = null;
+        if (/full/.test(error.message)) this.unavailable = 'the browser has no room for this site\'s files';
+        this.alone();
+        return this.watch();
       }
-      await this.transact('readwrite', (store) => first.forEach((bytes, name) => store.put(bytes, name)));
     }
     await this.refresh();
+    this.watch();
+  },
+  seededKey: '.samples',
+  async seed() {
+    const first = new Map();
+    if ((await this.stored()).size === 0) {
+      FS.mount(IDBFS, {}, this.path);
+      await new Promise((resolve) => FS.syncfs(true, resolve));
+      for (const name of this.names()) first.set(name, FS.readFile(this.path + '/' + name));
+      FS.unmount(this.path);
+      if (first.size === 0) for (const name of this.samples()) first.set(name, FS.readFile('/data/samples/' + name));
+    }  // else filled by a version of this page that kept no record of it
+    await this.transact('readwrite', (store) => {
+      first.forEach((bytes, name) => store.put(bytes, name));
+      store.put(1, this.seededKey);
+    });
+  },
+  samples: () => FS.readdir('/data/samples').filter((name) => name !== '.' && name !== '..'),
+  alone() {
+    for (const name of this.samples()) FS.writeFile(this.path + '/' + name, FS.readFile('/data/samples/' + name));
+    Module.vld.notice('This' + this.unavailable.slice(3) + ': your work lives only in this tab; use Download.');
+  },
+  watch() {
     FS.chdir(this.path);
     // A file is stored when it is closed after writing and when a rename puts it in place
     // (a save writes a hidden file and renames it over the old one); a removal removes it.

@@ -4,10 +4,15 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "editor/core/editor.h"
 #include "editor/files/reel_data_file.h"
+#include "editor/shell/recovery.h"
 #include "editor/shell/shortcuts.h"
 #include "editor/shell/start_sequence.h"
 #include "platform/web_machine.h"
@@ -18,8 +23,13 @@ std::unique_ptr<vld::Editor> running;
 bool ended = false;
 
 // Makes the folder kept in the browser current, with the samples at the first start
-// (web/folder.js).
-EM_ASYNC_JS(void, vldMountFiles, (), { await Module.vldFolder.mount(); });
+// (web/folder.js); the unsaved sets of tabs that are gone become recovery files in it, and this
+// tab's set is kept from now on (web/recovery.js).
+EM_ASYNC_JS(void, vldMountFiles, (), {
+    await Module.vldFolder.mount();
+    await Module.vldRecovery.restore();
+    Module.vldRecovery.start();
+});
 EM_JS(void, vldEnded, (int code), { Module.vld.ended(code); });
 // A set in the page's link is offered as a file of the folder (web/share.js).
 EM_JS(void, vldReceiveShared, (), { Module.vldShare.receive(); });
@@ -53,6 +63,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE size_t vldCurrentSetSize() {
 extern "C" EMSCRIPTEN_KEEPALIVE int vldCtrlShortcut(int letter) {
     return letter >= 'A' && letter <= 'Z' &&
            vld::isShortcutKey(static_cast<uint8_t>(letter - 64), false);
+}
+
+// A set a tab that is gone left unsaved, kept as a recovery file of the folder, as the desktop
+// keeps one when it is ended: the file's path, or 0 when it could not be written.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vldKeepRecovery(const uint8_t* bytes, size_t size) {
+    static std::string kept;
+    std::optional<std::filesystem::path> file = vld::keepRecoveryFile({bytes, bytes + size});
+    kept = file ? file->string() : "";
+    return file ? kept.c_str() : nullptr;
 }
 
 // The framebuffer and the DAC as the machine holds them, for the browser test to compare the

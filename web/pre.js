@@ -5,6 +5,7 @@ Module.vld = {
   // a press is seen where it happened even when the pointer has moved on since.
   mouse: { x: 0, y: 0, buttons: 0, changes: [] },
   keys: [],
+  toOpen: [],  // files of the folder opened from disk, for the editor to open in turn
   inputs: 0,
   wake: null,
   image: null,
@@ -29,9 +30,10 @@ Module.vld = {
   present(pixels, x, y, w, h) {
     const canvas = document.getElementById('screen');
     const context = canvas.getContext('2d');
-    if (!this.image || this.image.pointer !== pixels) {
+    // A view of the program's memory, made anew when the memory has grown (the old one is gone).
+    if (!this.image || this.image.pointer !== pixels || this.image.memory !== HEAPU8.buffer) {
       const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4);
-      this.image = { data: new ImageData(bytes, 640, 480), pointer: pixels };
+      this.image = { data: new ImageData(bytes, 640, 480), pointer: pixels, memory: HEAPU8.buffer };
     }
     context.putImageData(this.image.data, 0, 0, x, y, w, h);
   },
@@ -53,16 +55,19 @@ Module.vld = {
       this.oscillator = oscillator;
     } catch (e) { /* no sound on this page: the editor goes on silent */ }
   },
+  // The text panel, in view below the canvas; the canvas makes room for it.
   write(text) {
-    const panel = document.getElementById('console');
-    if (panel) panel.textContent += text;
+    this.screen(document.getElementById('console').textContent + text);
   },
   screen(text) {
     const panel = document.getElementById('console');
-    if (panel) panel.textContent = text;
+    const had = panel.textContent !== '';
+    panel.textContent = text;
+    panel.scrollTop = panel.scrollHeight;
+    if (had !== (text !== '') && typeof fit === 'function') fit();
   },
   notice(text) {
-    this.write('\n' + text + '\n');
+    this.write((document.getElementById('console').textContent ? '\n' : '') + text + '\n');
   },
   print(text) {
     const page = window.open('', '_blank');
@@ -75,6 +80,7 @@ Module.vld = {
   },
   // The program has ended: the canvas gives way to its last words, in view, and "Start again".
   ended(code) {
+    if (Module.vldRecovery) Module.vldRecovery.note();  // a clean end: no record is kept
     this.write('\n[VELDAMOR ended with exit code ' + code + ']\n');
     document.body.dataset.ended = String(code);
     const end = document.getElementById('end');
@@ -93,41 +99,77 @@ Module.vld = {
     Module._vldStartAgain();
   },
 
-  // The page bar's "Open from disk...": a reel file, ZVK or PCX goes into the editor's folder
-  // under a name the editor's prompt takes; a PNG sheet of the ten icons becomes a reel file
-  // and a PNG icon a PCX picture, through vldreel's import. Says what became of it.
+  // The page bar's "Open from disk..." and files dropped on the page: a reel file, ZVK or PCX
+  // goes into the editor's folder under a name the editor's prompt takes; a PNG sheet of the
+  // ten icons becomes a reel file and a PNG icon a PCX picture, through vldreel's import. A
+  // file is taken only when the editor would open it, and then the editor opens it at once (a
+  // PCX picture into the current icon). Says what became of each.
+  async addFiles(files) {
+    const said = [];
+    for (const file of files) said.push(await this.addFile(file));
+    document.getElementById('status').textContent = said.join(' ');
+  },
   async addFile(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
     const dot = file.name.lastIndexOf('.');
     const base = dot > 0 ? file.name.slice(0, dot) : file.name;
     const extension = dot > 0 ? file.name.slice(dot + 1).toLowerCase() : '';
-    await Module.vldFolder.refresh();  // a name another tab took is taken
-    if (extension === 'png') {
-      // The header's width and height, big-endian at 16 and 20: ten icons wide is a sheet.
-      const size = (at) => ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
-      const sheet = bytes.length >= 24 && size(16) === 10 * size(20);
-      const name = this.freeName(base, sheet ? 'rdf' : 'pcx');
-      FS.writeFile('/tmp/upload.png', bytes);
-      const code = Module.ccall(sheet ? 'vldImportSheet' : 'vldImportIcon', 'number', ['string', 'string'],
-                                ['/tmp/upload.png', '/work/' + name]);
-      FS.unlink('/tmp/upload.png');
-      const said = UTF8ToString(Module._vldImportMessages()).trim();
-      if (code !== 0) return file.name + ' is not taken: ' + (said || 'not a sheet or an icon');
-      const stem = name.slice(0, name.lastIndexOf('.'));
-      return file.name + ' is in the folder as ' + name + (sheet ? ': Load ' + stem + ' opens it.' : ': PCX ' + stem + ' takes it into an icon.') + (said ? ' ' + said : '');
-    }
-    if (!['rdf', 'zvk', 'pcx'].includes(extension))
+    if (!['rdf', 'zvk', 'pcx', 'png'].includes(extension))
       return file.name + ' is not taken: the editor opens .rdf, .zvk, .pcx and .png files.';
-    const name = this.freeName(base, extension);
-    FS.writeFile('/work/' + name, bytes);
-    const stem = name.slice(0, name.lastIndexOf('.'));
-    const how = { rdf: 'Load ', zvk: 'ZVK ', pcx: 'PCX ' }[extension];
-    return file.name + ' is in the folder as ' + name + ': ' + how + stem + ' opens it.';
+    if (file.size > Module._vldLargestInput()) return file.name + ' is not taken: too large to be read.';
+    const upload = '/tmp/upload.' + extension, made = '/tmp/made.';
+    // What the tools say names the file as the user knows it, not where the page put it.
+    const plain = (text) => text.split(upload).join(file.name).trim();
+    FS.writeFile(upload, new Uint8Array(await file.arrayBuffer()));
+    try {
+      let kind = extension, taken = upload, warning = '';
+      if (extension === 'png') {
+        const bytes = FS.readFile(upload);
+        // The header's width and height, big-endian at 16 and 20: ten icons wide is a sheet.
+        const size = (at) => ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
+        kind = bytes.length >= 24 && size(16) === 10 * size(20) ? 'rdf' : 'pcx';
+        taken = made + kind;
+        const code = this.call(kind === 'rdf' ? '_vldImportSheet' : '_vldImportIcon', [upload, taken]);
+        const messages = plain(UTF8ToString(Module._vldImportMessages())).split(taken).join('');
+        if (code !== 0) return file.name + ' is not taken: ' + (messages || 'not a sheet or an icon') + '.';
+        warning = messages ? ' ' + messages : '';
+      }
+      const refusal = UTF8ToString(this.call('_vldRefusal', [taken]));
+      if (refusal) return file.name + ' is not taken: ' + refusal;
+      await Module.vldFolder.refresh();  // a name another tab took is taken
+      const name = this.freeName(base, kind);
+      FS.writeFile('/work/' + name, FS.readFile(taken));
+      this.toOpen.push(name);
+      this.noteInput();
+      return file.name + ' is in the folder as ' + name + ' and opens now.' + warning;
+    } finally {
+      for (const path of [upload, made + 'rdf', made + 'pcx'])
+        if (FS.analyzePath(path).exists) FS.unlink(path);
+    }
+  },
+  // An exported function of the program called with strings; what it returns. (Called at
+  // once, even while the program sleeps: none of these waits.)
+  call(name, strings) {
+    const copies = strings.map((text) => {
+      const size = lengthBytesUTF8(text) + 1;
+      const at = _malloc(size);
+      stringToUTF8(text, at, size);
+      return at;
+    });
+    try {
+      return Module[name].apply(null, copies);
+    } finally {
+      copies.forEach((at) => _free(at));
+    }
   },
   // A name the editor's prompt takes (letters, digits, "!" and "-", eight at most) that no file
-  // of the folder has yet, whatever the case.
+  // of the folder has yet, whatever the case: the original's letters without their accents,
+  // or where none is left the date.
   freeName(base, extension) {
-    const clean = base.replace(/[^A-Za-z0-9!-]/g, '').slice(0, 8) || 'file';
+    const spelled = { ß: 'ss', æ: 'ae', Æ: 'AE', œ: 'oe', Œ: 'OE', ø: 'o', Ø: 'O', ð: 'd', Ð: 'D', þ: 'th', Þ: 'Th', ł: 'l', Ł: 'L', đ: 'd', Đ: 'D', ı: 'i' };
+    const latin = base.replace(/[ßæÆœŒøØðÐþÞłŁđĐı]/g, (c) => spelled[c]).normalize('NFKD').replace(/[\u0300-\u036f]/g, '');
+    const today = new Date();
+    const date = String(today.getFullYear()) + String(today.getMonth() + 1).padStart(2, '0') + String(today.getDate()).padStart(2, '0');
+    const clean = latin.replace(/[^A-Za-z0-9!-]/g, '').slice(0, 8) || date;
     const taken = new Set(FS.readdir('/work').map((name) => name.toLowerCase()));
     for (let n = 1; ; n++) {
       const suffix = n === 1 ? '' : String(n);
@@ -149,9 +191,17 @@ Module.vld = {
   // The set as it is on screen, named after the current file; without a name yet it is
   // "untitled.rdf".
   download() {
-    const name = UTF8ToString(Module._vldCurrentFileName());
-    const at = Module._vldCurrentSet();
-    this.hand(HEAPU8.slice(at, at + Module._vldCurrentSetSize()), (name === '<none>' ? 'untitled' : name) + '.rdf');
+    if (document.body.dataset.started === undefined) {
+      document.getElementById('status').textContent = 'VELDAMOR has not started yet: there is nothing to download.';
+      return;
+    }
+    try {
+      const name = UTF8ToString(Module._vldCurrentFileName());
+      const at = Module._vldCurrentSet();
+      this.hand(HEAPU8.slice(at, at + Module._vldCurrentSetSize()), (name === '<none>' ? 'untitled' : name) + '.rdf');
+    } catch (error) {  // the program has stopped: the set as it was last seen
+      if (Module.vldRecovery && Module.vldRecovery.last) this.hand(Module.vldRecovery.last, 'unsaved.rdf');
+    }
   },
 };
 

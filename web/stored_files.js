@@ -31,6 +31,10 @@
   }
 
   document.getElementById('files-button').addEventListener('click', async () => {
+    if (document.body.dataset.started === undefined) {
+      document.getElementById('status').textContent = 'VELDAMOR has not started yet: no files to show.';
+      return;
+    }
     await show();
     dialog.showModal();
   });

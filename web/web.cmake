@@ -11,9 +11,12 @@ set(VELDAMOR_SITE ${CMAKE_BINARY_DIR}/site)
 add_library(veldamor_web_machine STATIC platform/web_machine.cpp)
 target_link_libraries(veldamor_web_machine PUBLIC veldamor_platform)
 
-# Every wait sleeps in the browser's event loop (Asyncify); the page's side is web/pre.js.
+# Every wait sleeps in the browser's event loop (Asyncify); the page's side is web/pre.js. The
+# memory grows as far as a file of the largest size the page takes from disk needs.
 set(web_link_options -O2 -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-    -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall)
+    -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=536870912
+    -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8)
 
 # veldamor_web_page(NAME OUTPUT MAIN file LIBRARIES ... PRE_JS ... DATA file@/path ...)
 function(veldamor_web_page name)
@@ -38,7 +41,7 @@ endfunction()
 
 veldamor_web_page(vldedit_web OUTPUT vldedit MAIN web/main.cpp web/files_from_disk.cpp web/shared_sets.cpp
   LIBRARIES veldamor_editor veldamor_reeltool veldamor_assets
-  PRE_JS web/folder.js
+  PRE_JS web/folder.js web/recovery.js
   LINK -lidbfs.js
   DATA VISTERA.002 vld.001 vld.002 QJ.008 qj-order.doc vld.ini samples/fruits.rdf
        samples/fruits.zvk samples/horshoe.pcx)

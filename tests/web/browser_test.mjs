@@ -2,9 +2,11 @@
 // canvas showing exactly the machine's framebuffer through its DAC, typed characters beyond
 // ASCII, the question before closing a tab with unsaved work, Download of the set on screen, a
 // save, two tabs that see each other's saves and remove nothing of them, a reload and a load
-// that brings the same icon back, F2's reels spinning and the screen given back after them, a
-// damaged reel file opened from disk refused with the editor's own message while the set stays
-// as it was, and the scroller's page.
+// that brings the same icon back, F2's reels spinning and the screen given back after them,
+// files from disk (and dropped on the page) opened at once, named and refused at the door as
+// the editor would, and the scroller's page. Real failures: a storage quota full for a save and
+// too small for the first start, a first start that died halfway, a crashed tab whose unsaved
+// set the next tab offers back, a program cut short and a data file missing.
 //   node tests/web/browser_test.mjs SITE_DIR [VLDREEL]
 import { spawn, spawnSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -61,10 +63,15 @@ const browser = await puppeteer.launch({
 const base = `http://127.0.0.1:${port}/`;
 const downloads = mkdtempSync(join(tmpdir(), 'vld-downloads-'));
 let dialogs = 0;
-async function openTab(beforeLoad, address = base) {
-  const page = await browser.newPage();
+const pageErrors = new Map();  // page -> the errors it threw
+// A tab of the site at `address`; in `context` (a browser profile of its own, for storage of
+// its own) when given, `beforeLoad` run in the page before its scripts, `prepare(session, page)`
+// before it is loaded.
+async function openTab(beforeLoad, { context = browser, prepare, address = base } = {}) {
+  const page = await context.newPage();
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
-  page.on('pageerror', (error) => console.log('page error: ' + error.message));
+  pageErrors.set(page, []);
+  page.on('pageerror', (error) => { pageErrors.get(page).push(error.message); console.log('page error: ' + error.message); });
   page.on('console', (message) => { if (message.type() === 'error') console.log('page console: ' + message.text()); });
   page.on('dialog', async (dialog) => {
     if (dialog.type() === 'confirm') return dialog.accept();  // the page's own "Delete ...?"
@@ -73,12 +80,20 @@ async function openTab(beforeLoad, address = base) {
   });
   await page.setViewport({ width: 1400, height: 1100 });
   const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  if (context === browser) await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  if (prepare) await prepare(session, page);
   for (let attempt = 0; attempt < 50; attempt++) {
     try { await page.goto(address, { waitUntil: 'load' }); break; } catch { await pause(100); }
   }
-  return editorPage(page);
+  return Object.assign(editorPage(page), { session });
 }
+const origin = base.slice(0, -1);
+const panelText = (page) => page.$eval('#console', (e) => e.textContent);
+// The part of an element's box outside the window, in pixels (0: all of it in view).
+const outOfView = (page, selector) => page.$eval(selector, (e) => {
+  const b = e.getBoundingClientRect();
+  return b.height === 0 ? -1 : Math.max(0, -b.top, b.bottom - innerHeight, -b.left, b.right - innerWidth);
+});
 // A picture of a tab for a person to look at (only the tab in front can be taken).
 async function shot(page, name) {
   await page.bringToFront();
@@ -210,48 +225,80 @@ try {
   await ed.click(300, 470);
   check('a click ends them and gives back the screen', (await screenDiffers()) === 0, `${await screenDiffers()} pixels differ`);
 
-  // Files from disk: a PNG sheet becomes a reel file that Load opens as a whole set; a reel file
-  // with the browser's own name of a second download gets a name the prompt takes.
+  // Files from disk, each opened at once as its button would: a PNG sheet becomes a reel file
+  // and opens as the whole set, and the page says it was taken; a reel file with the browser's
+  // own name of a second download gets a name the prompt takes.
   const input = await page.$('#open');
-  const named = join(mkdtempSync(join(tmpdir(), 'vld-disk-')), 'My Sheet.png');
-  writeFileSync(named, readFileSync(join(downloads, 'webpng-sheet.png')));
-  await input.uploadFile(named);
-  await page.waitForFunction(() => /MySheet\.rdf/.test(document.getElementById('status').textContent), { timeout: 5000 }).catch(() => {});
+  const fromDisk = mkdtempSync(join(tmpdir(), 'vld-disk-'));
+  const onDisk = (name, bytes) => { writeFileSync(join(fromDisk, name), bytes); return join(fromDisk, name); };
+  const status = () => page.$eval('#status', (e) => e.textContent);
+  async function openFromDisk(path) {
+    const before = await status();
+    await input.uploadFile(path);
+    await page.waitForFunction((before) => document.getElementById('status').textContent !== before, { timeout: 10000 }, before).catch(() => {});
+    await pause(1500);
+    await ed.rest();
+    return status();
+  }
   await ed.click(483, 20);   // a new board first: load the sample, then the sheet
   await ed.typeName('fruits');
   await ed.rest();
   const fruits = await board();
-  await ed.load('MySheet');
-  check('a PNG sheet from disk loads as the whole set', fruits !== drawn && (await board()) === drawn,
-        await page.$eval('#status', (e) => e.textContent));
-  const second = join(mkdtempSync(join(tmpdir(), 'vld-disk-')), 'fruits (1).rdf');
-  writeFileSync(second, readFileSync(join(site, '..', '..', 'build', 'data', 'samples', 'fruits.rdf')));
-  await input.uploadFile(second);
-  await pause(500);
-  const told = await page.$eval('#status', (e) => e.textContent);
-  await ed.load('fruits1');
-  check('"fruits (1).rdf" from disk is stored as fruits1 and loads', told.includes('fruits1.rdf') && (await board()) === fruits, told);
+  const sheetSaid = await openFromDisk(onDisk('My Sheet.png', readFileSync(join(downloads, 'webpng-sheet.png'))));
+  check('a PNG sheet from disk is taken, said so, and opens at once as the whole set',
+        fruits !== drawn && (await board()) === drawn && sheetSaid.includes('MySheet.rdf') && !sheetSaid.includes('not taken'), sheetSaid);
+  const fruitsFile = readFileSync(join(site, '..', '..', 'build', 'data', 'samples', 'fruits.rdf'));
+  const told = await openFromDisk(onDisk('fruits (1).rdf', fruitsFile));
+  check('"fruits (1).rdf" from disk is stored as fruits1 and opens at once',
+        told.includes('fruits1.rdf') && (await board()) === fruits && (await ed.stored()).includes('fruits1.rdf'), told);
 
-  // A damaged reel file from disk: the editor's "Open error!" in red, the set untouched.
-  const damaged = join(mkdtempSync(join(tmpdir(), 'vld-')), 'broken.rdf');
-  writeFileSync(damaged, 'Reel Data File for');
-  await input.uploadFile(damaged);
-  await pause(500);
-  await ed.load('broken');
-  const red = await ed.countIndex(510, 86, 599, 101, 12);
-  check('a damaged file gets the editor\'s red message', red > 20, `${red} red pixels`);
-  check('the set is as it was', (await board()) === fruits);
+  // Dropped on the page, a file opens as "Open from disk..." opens it.
+  const dropped = onDisk('dropped.png', readFileSync(join(downloads, 'webpng-sheet.png')));
+  const droppedBefore = await status();
+  const middle = await page.$eval('#screen', (c) => { const b = c.getBoundingClientRect(); return { x: b.left + b.width / 2, y: b.top + b.height / 2 }; });
+  for (const type of ['dragEnter', 'dragOver', 'drop'])
+    await ed.session.send('Input.dispatchDragEvent', { type, x: middle.x, y: middle.y, data: { items: [], files: [dropped], dragOperationsMask: 1 } });
+  await page.waitForFunction((before) => document.getElementById('status').textContent !== before, { timeout: 10000 }, droppedBefore).catch(() => {});
+  await pause(1500);
+  await ed.rest();
+  check('a file dropped on the page opens at once', (await board()) === drawn, await status());
+
+  // Names and contents at the door: letters lose their accents, a name of none gets the date; a
+  // file the editor would refuse or could not read is refused with its reason, before it is
+  // stored; no message shows where the page keeps its files.
+  const today = new Date();
+  const dated = String(today.getFullYear()) + String(today.getMonth() + 1).padStart(2, '0') + String(today.getDate()).padStart(2, '0');
+  const doorCases = [
+    ['Früchte.rdf', fruitsFile, 'Fruchte.rdf'],
+    ['\u20ac\u20ac\u20ac.rdf', fruitsFile, dated + '.rdf'],
+    ['broken.rdf', Buffer.from('Reel Data File for'), 'not taken: Open error!'],
+    ['wide.pcx', Buffer.from(readFileSync(join(site, '..', '..', 'build', 'data', 'samples', 'horshoe.pcx')).map((b, i) => (i === 8 ? b + 1 : b))), 'not taken: Size<>64x64.'],
+    ['huge.rdf', Buffer.alloc(50 << 20, 26), 'not taken: too large to be read'],
+    ['huge.png', Buffer.concat([Buffer.from('\x89PNG\r\n\x1a\n', 'latin1'), Buffer.alloc(17 << 20)]), 'not taken: too large to be read'],
+    ['bad.png', Buffer.from('\x89PNG\r\n\x1a\nnot a picture', 'latin1'), 'bad.png is not taken: bad.png'],
+  ];
+  const atTheDoor = [];
+  for (const [name, bytes, said] of doorCases) {
+    const storedBefore = (await ed.stored()).length;
+    const answer = await openFromDisk(onDisk(name, bytes));
+    const refused = said.includes('not taken');
+    const storedNow = (await ed.stored()).length;
+    if (!answer.includes(said) || answer.includes('/tmp/') || answer.includes('/work/') || (storedNow !== storedBefore) === refused)
+      atTheDoor.push(`${name}: ${JSON.stringify(answer)}, ${storedNow - storedBefore} stored`);
+  }
+  check('names, refusals and sizes at the door', atTheDoor.length === 0, atTheDoor.join('; '));
+  check('the editor runs on after the door refused a large file', (await page.evaluate(() => typeof ABORT === 'undefined' || !ABORT)) && (await board()) === fruits);
   await shot(page, 'web-damaged.png');
 
   // The page bar's "Files" lists what the browser keeps, and deletes a file from it.
   await page.click('#files-button');
   await pause(300);
   const listedFiles = await page.$$eval('#file-list li span', (items) => items.map((i) => i.textContent).join(' | '));
-  check('"Files" lists the stored files', listedFiles.includes('broken.rdf') && listedFiles.includes('tabb.rdf'), listedFiles);
-  await page.click('button[aria-label="Delete broken.rdf"]');
+  check('"Files" lists the stored files', listedFiles.includes('fruits1.rdf') && listedFiles.includes('tabb.rdf'), listedFiles);
+  await page.click('button[aria-label="Delete fruits1.rdf"]');
   await pause(500);
   const afterDelete = await ed.stored();
-  check('a file deleted there is gone from the browser', !afterDelete.includes('broken.rdf') && afterDelete.includes('tabb.rdf'), afterDelete.join(' '));
+  check('a file deleted there is gone from the browser', !afterDelete.includes('fruits1.rdf') && afterDelete.includes('tabb.rdf'), afterDelete.join(' '));
   await shot(page, 'web-files.png');
   await page.click('#files-close');
 
@@ -355,7 +402,7 @@ try {
   console.log(`      (the sample set's link is ${links[0].length} characters)`);
   const description = await page.evaluate(() => document.activeElement.id);
   check('after "Share" the keys go to the editor', description === 'screen', description);
-  const received = await openTab(null, links[0]);
+  const received = await openTab(null, { address: links[0] });
   await received.page.waitForFunction(() => /in the folder as/.test(document.getElementById('status').textContent), { timeout: 15000 }).catch(() => {});
   const said = await received.page.$eval('#status', (e) => e.textContent);
   const keptName = (/as (\S+\.rdf)/.exec(said) || [])[1];
@@ -558,6 +605,152 @@ try {
   check('without storage a tab that has saved asks before it closes', dialogs === before + 1, `${dialogs - before} questions`);
   await bare.page.evaluate(() => Module.vldFolder.refused.clear());
   await bare.page.close();
+
+  // A real quota, of room for the samples at the first start; then the site's storage filled
+  // up to it, so that a save finds none. The save is the editor's "Save error." in red, with
+  // the reason in the text panel; the set stays unsaved, the file stays in the tab's folder
+  // through a Dir, and closing the tab asks.
+  {
+    const context = await browser.createBrowserContext();
+    const full = await openTab(null, { context, prepare: (cdp) => cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 4 << 20 }) });
+    await full.start();
+    const seeded = await full.stored().catch((error) => [error.message]);
+    check('a quota with room for the samples fills the folder', seeded.includes('fruits.rdf'), seeded.join(' '));
+    await full.page.evaluate(async () => {
+      const db = await new Promise((resolve, reject) => {
+        const request = indexedDB.open('filler', 1);
+        request.onupgradeneeded = () => request.result.createObjectStore('filler');
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+      });
+      const noise = (size) => { const bytes = new Uint8Array(size); for (let at = 0; at < size; at += 65536) crypto.getRandomValues(bytes.subarray(at, at + 65536)); return bytes; };
+      for (let size = 1 << 20, n = 0; size >= 512; n++) {
+        const kept = await new Promise((resolve) => {
+          const transaction = db.transaction('filler', 'readwrite');
+          transaction.objectStore('filler').put(noise(size), n);
+          transaction.oncomplete = () => resolve(true);
+          transaction.onabort = () => resolve(false);
+        });
+        if (!kept) size >>= 1;
+      }
+      db.close();
+    });
+    await full.cell(3, 3);  // a dot: changes to save
+    await full.click(483, 45);  // Save
+    await full.typeName('nospace');
+    const red = await full.countIndex(510, 86, 599, 101, 12);
+    const said = await panelText(full.page);
+    check('a save the full storage refuses is "Save error." with the reason in view',
+          red > 20 && said.includes('did not keep nospace.rdf') && said.includes('full') && (await outOfView(full.page, '#console')) === 0,
+          `${red} red pixels; ${JSON.stringify(said)}`);
+    await full.click(483, 70);  // Dir
+    await pause(1000);
+    await full.rest();
+    const kept = await full.page.evaluate(() => ({ file: FS.readdir('/work').includes('nospace.rdf'), unsaved: Module._vldUnsaved() === 1 }));
+    check('the refused file stays in the tab through a Dir and the set stays unsaved', kept.file && kept.unsaved, JSON.stringify(kept));
+    const before = dialogs;
+    await full.page.close({ runBeforeUnload: true });
+    await pause(800);
+    check('closing the tab with the refused save asks first', dialogs === before + 1, `${dialogs - before} questions`);
+    await full.page.close();
+    await context.close();
+  }
+
+  // A quota too small even for the samples at the first start: the page says so in view, the
+  // editor starts on the samples in the tab alone.
+  {
+    const context = await browser.createBrowserContext();
+    const tiny = await openTab(null, { context, prepare: (cdp) => cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1000 }) });
+    await tiny.page.waitForFunction(() => document.body.dataset.started !== undefined, { timeout: 10000 });
+    await pause(500);
+    const said = await panelText(tiny.page);
+    const samples = await tiny.page.evaluate(() => FS.readdir('/work').includes('fruits.rdf'));
+    check('a quota too small at the first start is said in view, and the samples are in the tab',
+          said.includes('no room') && said.includes('use Download') && samples && (await outOfView(tiny.page, '#console')) === 0, JSON.stringify(said));
+    // The panel stays in view at any window size, with Fit too.
+    const sizes = [];
+    for (const [width, height, fitted] of [[800, 600, false], [640, 520, false], [1920, 1080, true], [1000, 700, true]]) {
+      await tiny.page.setViewport({ width, height });
+      if ((await tiny.page.$eval('#fit', (e) => e.checked)) !== fitted) await tiny.page.click('#fit');
+      await pause(200);
+      sizes.push(`${width}x${height}${fitted ? ' fit' : ''}: ${await outOfView(tiny.page, '#console')} ${await outOfView(tiny.page, '#screen')}`);
+    }
+    check('the text panel and the canvas are in view at every window size', sizes.every((s) => s.endsWith(': 0 0')), sizes.join('; '));
+    await shot(tiny.page, 'web-no-room.png');
+    await tiny.page.close();
+    await context.close();
+  }
+
+  // A first start that died between making the database and storing the samples left an empty
+  // store: the next start fills it.
+  {
+    const context = await browser.createBrowserContext();
+    const blank = await context.newPage();
+    await blank.goto(base + 'page.css');
+    await blank.evaluate(() => new Promise((resolve) => {
+      const request = indexedDB.open('veldamor', 1);
+      request.onupgradeneeded = () => request.result.createObjectStore('files');
+      request.onsuccess = () => { request.result.close(); resolve(); };
+    }));
+    const again = await openTab(null, { context });
+    await again.page.waitForFunction(() => document.body.dataset.started !== undefined, { timeout: 10000 });
+    await pause(1000);
+    const refilled = await again.stored();
+    check('a start after a first start that died gets the samples', refilled.includes('fruits.rdf') && refilled.includes('horshoe.pcx'), refilled.join(' '));
+    await context.close();
+  }
+
+  // A tab that crashes with unsaved work: the next tab of the site offers it back as a
+  // recovery file, which Load opens.
+  {
+    const context = await browser.createBrowserContext();
+    const doomed = await openTab(null, { context });
+    await doomed.start();
+    await doomed.click(513, 135);  // line tool
+    await doomed.cell(3, 30);
+    await doomed.cell(60, 30);
+    await doomed.rest();
+    const drawing = await doomed.board();
+    await pause(1500);  // the set is kept a moment after it changes
+    doomed.session.send('Page.crash').catch(() => {});
+    await pause(1000);
+    const next = await openTab(null, { context });
+    await next.start();
+    const said = await panelText(next.page);
+    await next.load('recovery');
+    check('after a crash the next tab offers the unsaved set back and Load opens it',
+          said.includes('recovery file is waiting') && (await next.board()) === drawing, JSON.stringify(said));
+    await context.close();
+  }
+
+  // A program that does not come whole (the .wasm cut short) or a data file that does not come:
+  // a plain message in view in place of the canvas, and the page bar's buttons do not throw.
+  // A first visit, in a profile of its own: the site the service worker keeps would be whole.
+  for (const [file, cut] of [['vldedit.wasm', true], ['vldedit.data', false]]) {
+    const context = await browser.createBrowserContext();
+    const broken = await openTab(null, { context, prepare: async (cdp, page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (!request.url().endsWith(file)) return request.continue();
+        if (!cut) return request.respond({ status: 404, body: 'not here' });
+        const whole = readFileSync(join(site, file));
+        return request.respond({ status: 200, contentType: 'application/wasm', body: whole.subarray(0, whole.length >> 1) });
+      });
+    } });
+    await broken.page.waitForSelector('#failure', { timeout: 10000 }).catch(() => {});
+    const loadingErrors = pageErrors.get(broken.page).length;
+    await broken.page.click('#download').catch(() => {});
+    await broken.page.click('#files-button').catch(() => {});
+    await pause(300);
+    const shown = await broken.page.evaluate(() => ({ failure: document.getElementById('failure')?.textContent || '',
+                                                      status: document.getElementById('status').textContent }));
+    check(`a ${file} ${cut ? 'cut short' : 'missing'} is said in view, and the bar's buttons do not throw`,
+          shown.failure.includes('could not start') && (await outOfView(broken.page, '#failure')) === 0 &&
+          !shown.status.includes('Loading') && pageErrors.get(broken.page).length === loadingErrors,
+          JSON.stringify(shown) + ' ' + pageErrors.get(broken.page).join(' | '));
+    if (cut) await shot(broken.page, 'web-failed.png');
+    await context.close();
+  }
 
   // The scroller's page: the ribbon scrolls across and the program ends by itself with 0.
   await page.goto(`http://127.0.0.1:${port}/scroller.html`, { waitUntil: 'load' });

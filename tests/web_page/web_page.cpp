@@ -148,3 +148,9 @@ extern "C" void vldTitle(const char*) {}
 extern "C" void vldNotice(const char*) {}
 extern "C" void vldRefreshFolder() {}     // the stand-in keeps no folder of its own
 extern "C" void vldOffer(const char*) {}  // nor hands out files
+extern "C" int vldFileKept(const char*) {
+    return 1;
+}
+extern "C" char* vldTakeFileToOpen() {
+    return nullptr;
+}
