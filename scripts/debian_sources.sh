@@ -9,7 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 dir=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 wanted=()
-for spec; do [ -d "$dir/${spec%%=*}" ] || wanted+=("$spec"); done
+for wish; do [ -d "$dir/${wish%%=*}" ] || wanted+=("$wish"); done
 [ ${#wanted[@]} -eq 0 ] && exit 0
 "$here/install_missing.sh" dpkg-dev
 
@@ -37,8 +37,8 @@ fetch() {
 }
 work=$(mktemp -d "$dir/unpacking.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-for spec in "${wanted[@]}"; do
-  name=${spec%%=*} packages=${spec#*=}
+for wish in "${wanted[@]}"; do
+  name=${wish%%=*} packages=${wish#*=}
   source=${packages%%/*} binary=${packages#*/}
   mkdir "$work/$name"
   (cd "$work/$name" && fetch "$source" "$binary")
