@@ -1,6 +1,17 @@
 # Sourced by the desktop benchmarks: a private Xvfb display and the means to start, drive, look
-# at, measure and end programs on it. Needs `build` (the build folder) and `work` (a scratch
-# folder) set; `seconds` is the length of a measurement.
+# at, measure and end programs on it. Needs `build` (the build folder) set; `seconds` is the
+# length of a measurement. Makes the scratch folder `work`; a script records each program it
+# starts in `started`, and whatever is left of them, the display and `work` go when it exits.
+
+work=$(mktemp -d)
+started=()
+end_session() {
+  local pid
+  for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  [ -z "${xvfb:-}" ] || stop_xvfb
+  rm -rf "$work"
+}
+trap end_session EXIT
 
 # -noreset: with no client left, each xdotool call would end in a full server reset.
 start_xvfb() {  # start_xvfb WIDTHxHEIGHT

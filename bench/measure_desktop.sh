@@ -23,17 +23,9 @@ shots="$build/bench-shots"
 
 bash "$root/scripts/install_missing.sh" grafx2 mtpaint xvfb xdotool imagemagick
 
-work=$(mktemp -d)
 mkdir -p "$shots"
 source "$root/bench/desktop_session.sh"
 start_xvfb 1280x1024
-started=()  # every program started, so that none outlives the script
-cleanup() {
-  for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 for run in $(seq 1 "$runs"); do
   read -r pid ms < <(start "$build/vldedit")

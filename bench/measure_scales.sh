@@ -24,17 +24,9 @@ for helper in veldamor_first_window veldamor_minimal_window; do
 done
 
 bash "$root/scripts/install_missing.sh" xvfb xdotool imagemagick
-work=$(mktemp -d)
 shots="$build/bench-shots"
 mkdir -p "$shots"
 source "$root/bench/desktop_session.sh"
-pid=
-cleanup() {
-  [ -z "$pid" ] || stop "$pid"
-  [ -z "${xvfb:-}" ] || stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # The editor from its start to the editor screen with the sample set, then the reels: start
 # time and spin CPU.
@@ -42,6 +34,7 @@ measure_editor() {  # measure_editor BUILD FIGURE_PREFIX
   local ms
   cp "$1/data/samples/fruits.rdf" "$work/"
   read -r pid ms < <(start "$1/vldedit" fruits.rdf)
+  started+=("$pid")
   record "$2_start" "$ms"
   find_screen "$pid" || not_there none "vldedit showed no window"
   sleep 6  # the fade
@@ -51,24 +44,26 @@ measure_editor() {  # measure_editor BUILD FIGURE_PREFIX
   xdotool key F2
   expect_moving reels "$(screen_area)" "the reels do not spin after F2"
   record_pair "$2_spin" "$(cpu_during "$pid" sleep "$spin_seconds")"
-  stop "$pid"; pid=
+  stop "$pid"
 }
 measure_scroller() {  # measure_scroller BUILD FIGURE_PREFIX
   local ms
   read -r pid ms < <(start "$1/scroller")
+  started+=("$pid")
   find_screen "$pid" || not_there none "the scroller showed no window"
   sleep 1
   expect_moving scroller "$(screen_area)" "the scroller does not scroll"
   record_pair "$2_scroller" "$(cpu_during "$pid" sleep "$scroller_seconds")"
-  stop "$pid"; pid=
+  stop "$pid"
 }
 
 for scale in "${scales[@]}"; do
   start_xvfb "$((640 * scale + 40))x$((480 * scale + 40))"
   for run in $(seq 1 "$runs"); do
     read -r pid ms < <(start "$build/veldamor_minimal_window")
+    started+=("$pid")
     record "minimal_start_$scale" "$ms"
-    stop "$pid"; pid=
+    stop "$pid"
     for i in "${!builds[@]}"; do
       measure_editor "${builds[$i]}" "b${i}_$scale"
       [ "$run" -gt 1 ] || keep_shot reels-b "reels-${scale}x-$i"

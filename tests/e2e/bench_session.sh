@@ -6,22 +6,15 @@
 build=$(cd "$(dirname "$1")" && pwd)
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 set -euo pipefail
-work=$(mktemp -d)
-shots="$work/shots"
-mkdir -p "$shots"
 seconds=1
 source "$root/bench/desktop_session.sh"
-pid=
-cleanup() {
-  [ -z "$pid" ] || stop "$pid"
-  [ -z "${xvfb:-}" ] || stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+shots="$work/shots"
+mkdir -p "$shots"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_xvfb 1280x1024
 read -r pid ms < <(start "$build/vldedit")
+started+=("$pid")
 [ "$ms" != - ] || fail "no window was mapped"
 find_screen "$pid" || fail "no visible window"
 [ "$scale" = 2 ] || fail "the window's scale is $scale, expected 2 on a 1280 x 1024 screen"
