@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Builds vldedit.exe, scroller.exe and vldreel.exe for 64-bit Windows into build-windows, with
 # Debian's mingw-w64:
-#   bash scripts/windows.sh [--test] [CMAKE OPTIONS...]
+#   bash scripts/windows.sh [--test] [--e2e] [CMAKE OPTIONS...]
 # The same CMake project as the desktop, configured with cmake/mingw-w64.cmake. SDL2, zlib, libpng
 # and giflib come from Debian's source packages (fetched with apt into build-windows/sources);
 # SDL2 and googletest are cross-built once into build-windows/libs, the others with the
 # programs. The data files come from the desktop build (built when missing). --test runs the
-# unit suite under wine, in a wine folder of the build's own.
+# unit suite under wine, in a wine folder of the build's own; --e2e the programs under wine in a
+# virtual X display (tests/e2e/windows_programs.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build-windows"
-run_tests=false
-[ "${1:-}" = --test ] && { run_tests=true; shift; }
+run_tests=false run_e2e=false
+while [ $# -gt 0 ]; do
+  case $1 in
+  --test) run_tests=true ;;
+  --e2e) run_e2e=true ;;
+  *) break ;;
+  esac
+  shift
+done
 toolchain="$root/cmake/mingw-w64.cmake"
 prefix="$out/libs"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
@@ -45,7 +53,13 @@ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
 cmake --build "$out" -j "$jobs"
 ls -l "$out"/*.exe
 
-$run_tests || exit 0
-export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -f "$WINEPREFIX/system.reg" ] || { echo "== a wine folder for the tests (once)"; /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1; }
-ctest --test-dir "$out" --output-on-failure
+if $run_tests; then
+  export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "== a wine folder for the tests (once)"; /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1; }
+  ctest --test-dir "$out" --output-on-failure
+fi
+if $run_e2e; then
+  echo "== the programs under wine in a virtual X display"
+  "$root/scripts/install_missing.sh" xvfb xdotool imagemagick
+  "$root/tests/e2e/windows_programs.sh" "$out" "$root/build"
+fi

@@ -10,8 +10,7 @@ wait_for_window "VELDAMOR scroller"
 sleep 5
 screenshot scrolling
 # The symbols' frames are white (the name is yellow): mid-scroll some must be in view.
-white=$(convert "$artifacts/scrolling.png" -crop "640x480+$window_x+$window_y" -fill black +opaque white \
-        -format "%[fx:int(mean*w*h)]" info:)
+white=$(white_pixels scrolling)
 [ "$white" -gt 200 ] || fail "no ribbon in view mid-scroll ($white white pixels)"
 wait_for_exit 20
 echo "PASS"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real editor in a virtual X display, started as from a desktop menu (no terminal): title
-# screen fading in, start, the editor screen, quit with Yes, the exit screen without a
-# countdown nobody would see, gone within a second of the window closing, exit code 0.
+# screen fading in to the reviewed title picture, start, the editor screen, quit with Yes, the
+# exit screen without a countdown nobody would see, gone within a second of the window closing,
+# exit code 0.
 # Reports the idle CPU use.
 vldedit=$1
 source "$(dirname "$0")/x_session.sh"
@@ -17,8 +18,10 @@ expect_pixel fading 226 34 "255,255,0"     # the name in entry 14, fully up ...
 expect_pixel fading 100 100 "255,255,255"  # a reel frame in 254, white from the black-out on
 expect_pixel fading 300 300 "0,0,0"        # ... while the rest is still black
 sleep 3
+xdotool mousemove "$window_x" "$window_y"  # the pointer out of the picture's way
+sleep 0.5
 screenshot title
-expect_pixel title 5 5 "8,12,28"           # the title's own background (through the 6-bit DAC)
+expect_picture title title_faded_in        # the reviewed title, through the 6-bit DAC
 before=$(cpu_ticks "$app_pid"); sleep 5; after=$(cpu_ticks "$app_pid")
 echo "idle on the title screen: $((after - before)) hundredths of a CPU second in 5 s"
 

@@ -6,6 +6,7 @@ set -euo pipefail
 artifacts="${E2E_ARTIFACTS:-$PWD/e2e-artifacts}/$(basename "$0" .sh)"
 mkdir -p "$artifacts"
 workdir=$(mktemp -d)
+pictures="$(cd "$(dirname "${BASH_SOURCE[0]}")/../pictures" && pwd)"
 # A program ended here may still keep a recovery file: its state folder is the test's own, never
 # the real home, and the work folder goes only once the program has gone.
 export XDG_STATE_HOME="$workdir/.state"
@@ -57,10 +58,30 @@ screenshot() { import -window root "$artifacts/$1.png"; }
 pixel() {
   convert "$artifacts/$1.png" -format "%[fx:int(255*p{$((window_x + $2)),$((window_y + $3))}.r)],%[fx:int(255*p{$((window_x + $2)),$((window_y + $3))}.g)],%[fx:int(255*p{$((window_x + $2)),$((window_y + $3))}.b)]" info:
 }
+# How many pixels of the program's screen in screenshot NAME are white: white_pixels NAME
+white_pixels() {
+  convert "$artifacts/$1.png" -crop "640x480+$window_x+$window_y" -fill black +opaque white \
+    -format "%[fx:int(mean*w*h)]" info:
+}
 expect_pixel() {
   local got
   got=$(pixel "$1" "$2" "$3")
   [ "$got" = "$4" ] || fail "$1: pixel ($2,$3) is $got, expected $4"
+}
+
+# Fails unless the program's screen in screenshot NAME is the reviewed picture
+# tests/pictures/PICTURE.png pixel for pixel, but for the pointer (and its outline) at the
+# screen's top left (move the pointer there first): expect_picture NAME PICTURE. The screen,
+# the picture and their difference (differing pixels red) are kept beside the screenshot.
+expect_picture() {
+  local pointer=(-fill black -draw "rectangle 0,0 16,16") differing
+  convert "$artifacts/$1.png" -crop "640x480+$window_x+$window_y" +repage "${pointer[@]}" \
+    "$artifacts/$1-screen.png"
+  convert "$pictures/$2.png" -type TrueColor "${pointer[@]}" \
+    "$artifacts/$1-picture.png"
+  differing=$(compare -metric AE "$artifacts/$1-screen.png" "$artifacts/$1-picture.png" \
+    "$artifacts/$1-difference.png" 2>&1) || true
+  [ "$differing" = 0 ] || fail "$1: $differing pixels differ from $2.png (see $1-difference.png)"
 }
 
 # Clicks at a point of the program's screen, holding the button a moment as a hand does:
