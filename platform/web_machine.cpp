@@ -157,7 +157,7 @@ void WebMachine::takeInput() {
     mouse_.y = std::clamp(vldMouseY(), limits_.y1, limits_.y2);
 }
 
-void WebMachine::takeButtonChange() {
+bool WebMachine::takeButtonChange() {
     // One change of the buttons a reading, and only a reading takes it, where it happened: the
     // next poll sees the button down even when its release came with it, whatever slept
     // meanwhile, and a stroke begins where the press was.
@@ -167,6 +167,7 @@ void WebMachine::takeButtonChange() {
         mouse_.y = std::clamp(change >> 12, limits_.y1, limits_.y2);
     }
     mouse_.buttons = static_cast<uint8_t>(change >= 0 ? change & 3 : vldMouseButtons());
+    return change >= 0;
 }
 
 void WebMachine::waitForInput() {
@@ -182,9 +183,12 @@ MouseReading WebMachine::readMouse() {
     uint64_t wait = idle_.pollWait_us(now_us(), usage_.waitsToBeShown(screen_));
     MouseReading before = mouse_;
     takeInput();
-    takeButtonChange();
+    // A reading the page queued is shown even when it repeats the last: a finger's press comes
+    // with a second reading at the same place, so that the tool the press started sees where
+    // the finger went down before it sees where the finger has gone since.
+    bool queued = takeButtonChange();
     bool same = mouse_.x == before.x && mouse_.y == before.y && mouse_.buttons == before.buttons;
-    if (same && wait > 0) {
+    if (same && !queued && wait > 0) {
         sleepForInput(wait);
         takeInput();
         takeButtonChange();

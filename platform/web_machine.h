@@ -75,7 +75,8 @@ class WebMachine : public Machine {
   private:
     // What came in since: the pointer's place; the buttons are the readings' own.
     void takeInput();
-    void takeButtonChange();
+    // The oldest reading the page queued (true), else the buttons as they are now.
+    bool takeButtonChange();
     void present();
     // Sleeps in the browser until input arrives, or at most until the next frame when
     // something waits to be shown; right after input the polls go at frame pace.

@@ -259,72 +259,94 @@ window.addEventListener('beforeunload', (event) => {
       vld.mouse.x = Math.max(0, Math.min(639, Math.floor((event.clientX - box.left) * 640 / box.width)));
       vld.mouse.y = Math.max(0, Math.min(479, Math.floor((event.clientY - box.top) * 480 / box.height)));
     };
-    // A change of the buttons as the machine takes it: the buttons in bits 0-1, x from bit 2,
-    // y from bit 12.
-    const changed = () => {
-      vld.mouse.changes.push(vld.mouse.buttons | vld.mouse.x << 2 | vld.mouse.y << 12);
+    // A reading the machine shows in turn, the buttons as they are now at (x, y): the buttons
+    // in bits 0-1, x from bit 2, y from bit 12.
+    const queue = (x, y) => {
+      vld.mouse.changes.push(vld.mouse.buttons | x << 2 | y << 12);
       vld.noteInput();
     };
-    const press = (bits) => { vld.mouse.buttons |= bits; changed(); };
-    const release = (bits) => { vld.mouse.buttons &= ~bits; changed(); };
-    // The mouse's left and right buttons as they are now (a second button pressed while one
-    // is held comes as a move).
-    const mouseButtons = (e) => {
+    // A mouse or a pen acts at once: its left and right buttons (a pen's tip and its barrel
+    // button) as they are now; a second button pressed while one is held comes as a move.
+    const heldButtons = (e) => {
       const now = e.buttons & 3;
       if (now === vld.mouse.buttons) return;
       vld.mouse.buttons = now;
-      changed();
+      queue(vld.mouse.x, vld.mouse.y);
     };
-    // A finger or a pen: a drag is the left button; a press held still for half a second, or a
-    // tap of a second finger, is the right. Which button it is is known only once the finger
-    // moves, stays or lifts, so its press waits until then.
-    const touch = { id: null, x: 0, y: 0, timer: 0, pressed: 0, second: false };
+    // A finger: which button it is shows only in what it does next, so it goes down as the
+    // pointer's move there and no more. A move beyond the slop makes it the left button,
+    // pressed where it went down; a lift before that is a left click there; held still for
+    // holdMs it is the right button there, held until the lift; a second finger coming makes
+    // it a right click there. Each press comes with a second reading at the same place, so
+    // that the tool the press starts sets the first cell where the finger went down, and a
+    // click draws in its own button's colour.
+    const finger = { id: null, x: 0, y: 0, clientX: 0, clientY: 0, timer: 0, state: 'up' };
     const holdMs = 500, slopPx = 8;
-    const begin = (bits) => {
-      clearTimeout(touch.timer);
-      touch.pressed = bits;
-      press(bits);
+    const pressAtDown = (bits) => {
+      clearTimeout(finger.timer);
+      vld.mouse.buttons = bits;
+      queue(finger.x, finger.y);
+      queue(finger.x, finger.y);
+    };
+    const releaseAt = (x, y) => {
+      vld.mouse.buttons = 0;
+      queue(x, y);
+    };
+    const fingerDown = (e) => {
+      if (finger.id !== null) {  // another finger: a right click, unless the first has begun
+        if (finger.state === 'waiting') {
+          pressAtDown(2);
+          releaseAt(finger.x, finger.y);
+          finger.state = 'clicked';
+        }
+        return;
+      }
+      canvas.setPointerCapture(e.pointerId);
+      place(e);
+      Object.assign(finger, { id: e.pointerId, x: vld.mouse.x, y: vld.mouse.y, clientX: e.clientX,
+                              clientY: e.clientY, state: 'waiting' });
+      finger.timer = setTimeout(() => { finger.state = 'held'; pressAtDown(2); }, holdMs);
+      vld.noteInput();
+    };
+    const fingerMoved = (e) => {
+      if (e.pointerId !== finger.id || finger.state === 'clicked') return;
+      if (finger.state === 'waiting') {
+        if (Math.hypot(e.clientX - finger.clientX, e.clientY - finger.clientY) <= slopPx) return;
+        finger.state = 'held';
+        pressAtDown(1);
+      }
+      place(e);
+      vld.noteInput();
+    };
+    // A lift ends the finger's button where it is; a cancel (the browser took the touch) ends
+    // it too, but is never a click.
+    const fingerUp = (e, lifted) => {
+      if (e.pointerId !== finger.id) return;
+      clearTimeout(finger.timer);
+      if (finger.state === 'waiting' && lifted) {
+        pressAtDown(1);
+        releaseAt(finger.x, finger.y);
+      } else if (finger.state === 'held') {
+        releaseAt(vld.mouse.x, vld.mouse.y);
+      }
+      finger.id = null;
+      finger.state = 'up';
     };
     canvas.addEventListener('pointerdown', (e) => {
       e.preventDefault();
       canvas.focus();
-      if (e.pointerType === 'mouse') {
-        place(e);
-        mouseButtons(e);
-        return;
-      }
-      if (touch.id !== null) {  // a second finger while the first has not begun: the right button
-        if (touch.pressed === 0) { touch.second = true; clearTimeout(touch.timer); }
-        return;
-      }
-      canvas.setPointerCapture(e.pointerId);
-      Object.assign(touch, { id: e.pointerId, x: e.clientX, y: e.clientY, pressed: 0, second: false });
+      if (e.pointerType === 'touch') return fingerDown(e);
       place(e);
-      vld.noteInput();
-      touch.timer = setTimeout(() => begin(2), holdMs);
+      heldButtons(e);
     });
     canvas.addEventListener('pointermove', (e) => {
-      if (e.pointerType === 'mouse') { place(e); mouseButtons(e); vld.noteInput(); return; }
-      if (e.pointerId !== touch.id) return;
-      if (touch.pressed === 0 && !touch.second &&
-          Math.hypot(e.clientX - touch.x, e.clientY - touch.y) > slopPx) {
-        begin(1);  // where it went down
-      }
+      if (e.pointerType === 'touch') return fingerMoved(e);
       place(e);
+      heldButtons(e);
       vld.noteInput();
     });
-    const end = (e) => {
-      if (e.pointerType === 'mouse') { mouseButtons(e); return; }
-      if (e.pointerId !== touch.id) return;
-      clearTimeout(touch.timer);
-      // A tap is a click: of the right button when a second finger came, else of the left.
-      if (touch.pressed === 0) begin(touch.second ? 2 : 1);
-      release(touch.pressed);
-      touch.id = null;
-      touch.pressed = 0;
-    };
-    window.addEventListener('pointerup', end);
-    window.addEventListener('pointercancel', end);
+    window.addEventListener('pointerup', (e) => (e.pointerType === 'touch' ? fingerUp(e, true) : heldButtons(e)));
+    window.addEventListener('pointercancel', (e) => (e.pointerType === 'touch' ? fingerUp(e, false) : heldButtons(e)));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     // Keys reach the editor while the canvas has the focus (it has it from the start, and a
     // click on it or a page-bar button that has done its work brings it back).

@@ -334,24 +334,74 @@ try {
   await taken('Tab');
   check('Tab leaves the canvas for the page bar', await page.evaluate(() => document.activeElement.id !== 'screen' && !window.lastKeyTaken));
 
-  // Fingers and pens: with the pencil, a finger's drag draws in the left colour over the cells
-  // it crosses after the first (the press is known to be a drag only once the finger has moved
-  // on, and the editor reads it there).
+  // Fingers and pens, with the pencil in a left and a right colour of their own: a tap sets
+  // the cell under it in the left colour; a drag every cell it crosses, the first too; a long
+  // press and a tap of a second finger are the right button, at the first finger's cell. A pen
+  // draws at once, however long it rests. A sideways swipe draws, and never takes the tab back.
+  await click(477, 135);  // pencil
+  await click(579 + 14 * 3, 251 + 14 * 9);  // swatches of colours the board does not hold here
+  await click(579 + 14 * 2, 251 + 14 * 11, 'right');
+  const colours = { L: await screenIndex(413, 460), R: await screenIndex(442, 460) };
   const touchScreen = await page.createCDPSession();
   await touchScreen.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
-  const at = async (x, y) => { const b = await ed.screenBox(); return { x: b.x + (7 * x + 0.5) * b.s, y: b.y + (7 * y + 0.5) * b.s }; };
-  const touches = (type, points) => touchScreen.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  await click(477, 135);  // pencil
-  const crossed = [];
-  for (let x = 6; x <= 30; x++) crossed.push([x, 20]);
-  const underFinger = await Promise.all(crossed.map(([x, y]) => screenIndex(7 * x, 7 * y)));
-  await touches('touchStart', [await at(5, 20)]);
-  for (let x = 5; x <= 30; x++) { await touches('touchMove', [await at(x, 20)]); await pause(30); }
-  await touches('touchEnd', []);
-  await pause(300);
-  const drawnRow = await Promise.all(crossed.map(([x, y]) => screenIndex(7 * x, 7 * y)));
-  check('a finger\'s drag with the pencil draws over the cells it crosses',
-        new Set(drawnRow).size === 1 && underFinger.some((v) => v !== drawnRow[0]), `${underFinger} -> ${drawnRow}`);
+  const at = async (x, y, id = 0) => { const b = await ed.screenBox(); return { x: b.x + (7 * x + 3.5) * b.s, y: b.y + (7 * y + 3.5) * b.s, id }; };
+  const touches = (type, ...points) => touchScreen.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const pen = async (type, x, y) => touchScreen.send('Input.dispatchMouseEvent', { type, ...(await at(x, y)), button: 'left',
+    buttons: type === 'mouseReleased' ? 0 : 1, clickCount: 1, pointerType: 'pen' });
+  const row = (from, to, y) => Array.from({ length: to - from + 1 }, (_, i) => [from + i, y]);
+  await page.evaluate(() => { history.pushState(null, '', location.href); window.wentBack = 0; addEventListener('popstate', () => window.wentBack++); });
+  const gestures = [
+    ['a tap', [[8, 44, 'L'], [9, 44, '='], [7, 44, '=']], async () => {
+      await touches('touchStart', await at(8, 44));
+      await pause(80);
+      await touches('touchEnd');
+    }],
+    ['a drag', [[7, 48, '='], ...row(8, 30, 48).map(([x, y]) => [x, y, 'L']), [31, 48, '=']], async () => {
+      await touches('touchStart', await at(8, 48));
+      for (let x = 8; x <= 30; x++) { await touches('touchMove', await at(x, 48)); await pause(30); }
+      await touches('touchEnd');
+    }],
+    ['a long press', [[8, 52, 'R'], [9, 52, '=']], async () => {
+      await touches('touchStart', await at(8, 52));
+      await pause(800);
+      await touches('touchEnd');
+    }],
+    ['a two-finger tap', [[8, 56, 'R'], [20, 60, '=']], async () => {
+      await touches('touchStart', await at(8, 56));
+      await pause(40);
+      await touches('touchStart', await at(8, 56), await at(20, 60, 1));
+      await pause(80);
+      await touches('touchEnd');
+    }],
+    ['a pen resting', [[40, 44, 'L'], [41, 44, '=']], async () => {
+      await pen('mousePressed', 40, 44);
+      await pause(800);
+      await pen('mouseReleased', 40, 44);
+    }],
+    ['a sideways swipe', [[2, 62, 'L'], [62, 62, 'L']], async () => {
+      await touches('touchStart', await at(2, 62));
+      for (let x = 12; x <= 62; x += 10) { await touches('touchMove', await at(x, 62)); await pause(16); }
+      await pause(100);
+      await touches('touchEnd');
+    }],
+  ];
+  const fingerFaults = [];
+  for (const [what, cells, gesture] of gestures) {
+    await ed.rest();  // the pointer off the board: it is drawn over the cell it is on
+    const before = await Promise.all(cells.map(([x, y]) => screenIndex(7 * x + 3, 7 * y + 3)));
+    const telling = before.every((v, i) => cells[i][2] === '=' || v !== colours[cells[i][2]]);
+    await gesture();
+    await pause(300);
+    await ed.rest();
+    const after = await Promise.all(cells.map(([x, y]) => screenIndex(7 * x + 3, 7 * y + 3)));
+    const wrong = cells.filter(([, , want], i) => after[i] !== (want === '=' ? before[i] : colours[want]));
+    if (!telling || wrong.length > 0)
+      fingerFaults.push(`${what}: ${wrong.map(([x, y, want]) => `(${x},${y}) not ${want}`).join(' ')} ${before} -> ${after}`);
+  }
+  check('fingers and a pen draw with the pencil as the left and the right button do', fingerFaults.length === 0,
+        `${JSON.stringify(colours)} ${fingerFaults.join('; ')}`);
+  check('a sideways swipe on the canvas keeps the tab where it is',
+        (await page.evaluate(() => window.wentBack)) === 0 && page.url() === base, page.url());
   await touchScreen.send('Emulation.setTouchEmulationEnabled', { enabled: false });
   check('the canvas keeps a finger\'s swipe from the browser', await page.$eval('#screen', (c) => getComputedStyle(c).touchAction) === 'none');
 
