@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Builds vldedit.exe, scroller.exe and vldreel.exe for 64-bit Windows into build-windows, with
 # Debian's mingw-w64:
-#   bash scripts/windows.sh [--test] [--e2e] [CMAKE OPTIONS...]
+#   bash scripts/windows.sh [--test] [--e2e] [--package] [CMAKE OPTIONS...]
 # The same CMake project as the desktop, configured with cmake/mingw-w64.cmake. SDL2, zlib, libpng
 # and giflib come from Debian's source packages (fetched with apt into build-windows/sources);
 # SDL2 and googletest are cross-built once into build-windows/libs, the others with the
 # programs. The data files come from the desktop build (built when missing). --test runs the
 # unit suite under wine, in a wine folder of the build's own; --e2e the programs under wine in a
-# virtual X display (tests/e2e/windows_programs.sh).
+# virtual X display (tests/e2e/windows_programs.sh); --package makes the zip and the installer
+# and checks the installer under wine (scripts/windows_package.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build-windows"
-run_tests=false run_e2e=false
+run_tests=false run_e2e=false make_package=false
 while [ $# -gt 0 ]; do
   case $1 in
   --test) run_tests=true ;;
   --e2e) run_e2e=true ;;
+  --package) make_package=true ;;
   *) break ;;
   esac
   shift
@@ -51,7 +53,7 @@ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DVELDAMOR_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
   -DVELDAMOR_HOST_DATA="$root/build/data" -DVELDAMOR_LIBRARY_SOURCES="$out/sources" "$@" >/dev/null
 cmake --build "$out" -j "$jobs"
-ls -l "$out"/*.exe
+ls -l "$out"/vldedit.exe "$out"/scroller.exe "$out"/vldreel.exe
 
 if $run_tests; then
   export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -62,4 +64,10 @@ if $run_e2e; then
   echo "== the programs under wine in a virtual X display"
   "$root/scripts/install_missing.sh" xvfb xdotool imagemagick
   "$root/tests/e2e/windows_programs.sh" "$out" "$root/build"
+fi
+if $make_package; then
+  "$root/scripts/install_missing.sh" nsis zip imagemagick xvfb xdotool
+  "$root/scripts/windows_package.sh" "$out"
+  echo "== the installer under wine: install, the double click on a reel file, uninstall"
+  "$root/tests/e2e/windows_installer.sh" "$out"
 fi
