@@ -92,23 +92,30 @@ Module.vldFolder = {
   // with its next change.
   store(name, change) {
     const done = this.transact('readwrite', change).then(
-      () => { this.refused.delete(name); document.body.dataset.synced = String(Date.now()); return true; },
+      () => { this.refused.delete(name); document.body.dataset.synced = String(Date.now()); },
       (error) => {
-        this.refused.add(name);
+        this.refused.set(name, error.message);
         Module.vld.notice('The browser did not keep ' + name + ': ' + error.message + '.');
-        return false;
       });
     this.pending.set(name, done);
     done.then(() => { if (this.pending.get(name) === done) this.pending.delete(name); });
   },
-  refused: new Set(),
-  pending: new Map(),  // name -> the latest change of it on its way, resolving to whether it was kept
-  // Whether the browser keeps the file as it is now, once its last change has settled.
-  async kept(path) {
+  refused: new Map(),  // name -> why the browser did not keep it
+  pending: new Map(),  // name -> the latest change of it on its way
+  // Why the browser does not keep the file as it is now, once its last change has settled;
+  // empty when it keeps it.
+  async refusalOf(path) {
     const name = this.nameOf(path);
-    if (name === null) return true;
+    if (name === null) return '';
     while (this.pending.has(name)) await this.pending.get(name);
-    return !this.refused.has(name);
+    return this.refused.get(name) || '';
+  },
+  async kept(path) { return (await this.refusalOf(path)) === ''; },
+  // A new file of the folder from outside (a disk, a link): why the browser did not keep it,
+  // empty when it did; either way it is in this tab's folder.
+  async put(name, bytes) {
+    FS.writeFile(this.path + '/' + name, bytes);
+    return this.refusalOf(this.path + '/' + name);
   },
 
   // The folder as IndexedDB holds it now: files another tab saved appear, files deleted

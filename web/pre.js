@@ -137,9 +137,10 @@ Module.vld = {
       if (refusal) return file.name + ' is not taken: ' + refusal;
       await Module.vldFolder.refresh();  // a name another tab took is taken
       const name = this.freeName(base, kind);
-      FS.writeFile('/work/' + name, FS.readFile(taken));
+      const notKept = await Module.vldFolder.put(name, FS.readFile(taken));
       this.toOpen.push(name);
       this.noteInput();
+      if (notKept) return file.name + ' opens now, in this tab only as ' + name + ': the browser did not keep it (' + notKept + ').' + warning;
       return file.name + ' is in the folder as ' + name + ' and opens now.' + warning;
     } finally {
       for (const path of [upload, made + 'rdf', made + 'pcx'])

@@ -84,9 +84,12 @@ Module.vldShare = {
       this.say('The link\'s set was not kept.');
       return;
     }
-    FS.writeFile('/work/' + name, bytes);
+    const refusal = await Module.vldFolder.put(name, bytes);
     const stem = name.slice(0, name.lastIndexOf('.'));
-    this.say('The link\'s set is in the folder as ' + name + ': Load ' + stem + ' opens it.');
+    this.say(refusal
+      ? 'The link\'s set is in this tab only, as ' + name + ': the browser did not keep it (' + refusal +
+        '). Load ' + stem + ' opens it here, and Download then saves it to disk.'
+      : 'The link\'s set is in the folder as ' + name + ': Load ' + stem + ' opens it.');
   },
 };
 document.getElementById('share').addEventListener('click', () => {

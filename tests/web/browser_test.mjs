@@ -4,9 +4,10 @@
 // save, two tabs that see each other's saves and remove nothing of them, a reload and a load
 // that brings the same icon back, F2's reels spinning and the screen given back after them,
 // files from disk (and dropped on the page) opened at once, named and refused at the door as
-// the editor would, and the scroller's page. Real failures: a storage quota full for a save and
-// too small for the first start, a first start that died halfway, a crashed tab whose unsaved
-// set the next tab offers back, a program cut short and a data file missing.
+// the editor would, fingers and a pen through CDP's touch and pen input, a set shared by a link,
+// and the scroller's page. Real failures: a storage quota full for a save, a file from disk and
+// a link's set, and too small for the first start, a first start that died halfway, a crashed
+// tab whose unsaved set the next tab offers back, a program cut short and a data file missing.
 //   node tests/web/browser_test.mjs SITE_DIR [VLDREEL]
 import { spawn, spawnSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -698,6 +699,25 @@ try {
     await full.rest();
     const kept = await full.page.evaluate(() => ({ file: FS.readdir('/work').includes('nospace.rdf'), unsaved: Module._vldUnsaved() === 1 }));
     check('the refused file stays in the tab through a Dir and the set stays unsaved', kept.file && kept.unsaved, JSON.stringify(kept));
+    // A file from disk and a set from a link find no room either: each is said so with the
+    // reason, in this tab only, and neither claims a place in the folder.
+    const statusOf = (tab) => tab.page.$eval('#status', (e) => e.textContent);
+    const refusedIn = async (tab, name) => ({ said: await statusOf(tab), stored: (await tab.stored()).includes(name),
+      inTab: await tab.page.evaluate((n) => FS.readdir('/work').includes(n), name) });
+    await (await full.page.$('#open')).uploadFile(join(fromDisk, 'fruits (1).rdf'));
+    await full.page.waitForFunction(() => /fruits \(1\)/.test(document.getElementById('status').textContent), { timeout: 10000 }).catch(() => {});
+    const linked = await openTab(null, { context, address: links[0] });
+    await linked.page.waitForFunction(() => /Cherries/.test(document.getElementById('status').textContent), { timeout: 15000 }).catch(() => {});
+    const outside = [await refusedIn(full, 'fruits1.rdf'), await refusedIn(linked, 'Cherries.rdf')];
+    check('a file from disk and a link\'s set the full storage refuses are said so with the reason, in the tab only',
+          outside.every((o) => /did not keep it \(.*full\)/.test(o.said) && !/in the folder as/.test(o.said) && !o.stored && o.inTab),
+          JSON.stringify(outside));
+    const linkedAsked = dialogs;
+    await linked.page.close({ runBeforeUnload: true });
+    await pause(800);
+    check('closing the tab that holds the refused link\'s set asks first', dialogs === linkedAsked + 1, `${dialogs - linkedAsked} questions`);
+    await linked.page.evaluate(() => Module.vldFolder.refused.clear());
+    await linked.page.close();
     const before = dialogs;
     await full.page.close({ runBeforeUnload: true });
     await pause(800);
