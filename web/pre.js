@@ -255,11 +255,12 @@ window.addEventListener('beforeunload', (event) => {
   function attach() {
     const canvas = document.getElementById('screen');
     const vld = Module.vld;
-    const place = (event) => {
+    const pictureAt = (event) => {
       const box = canvas.getBoundingClientRect();
-      vld.mouse.x = Math.max(0, Math.min(639, Math.floor((event.clientX - box.left) * 640 / box.width)));
-      vld.mouse.y = Math.max(0, Math.min(479, Math.floor((event.clientY - box.top) * 480 / box.height)));
+      return { x: Math.max(0, Math.min(639, Math.floor((event.clientX - box.left) * 640 / box.width))),
+               y: Math.max(0, Math.min(479, Math.floor((event.clientY - box.top) * 480 / box.height))) };
     };
+    const place = (event) => Object.assign(vld.mouse, pictureAt(event));
     // A reading the machine shows in turn, the buttons as they are now at (x, y): the buttons
     // in bits 0-1, x from bit 2, y from bit 12.
     const queue = (x, y) => {
@@ -280,8 +281,9 @@ window.addEventListener('beforeunload', (event) => {
     // holdMs it is the right button there, held until the lift; a second finger coming makes
     // it a right click there. Each press comes with a second reading at the same place, so
     // that the tool the press starts sets the first cell where the finger went down, and a
-    // click draws in its own button's colour.
-    const finger = { id: null, x: 0, y: 0, clientX: 0, clientY: 0, timer: 0, state: 'up' };
+    // click draws in its own button's colour; a drag's moves within the slop follow it, so that
+    // where a cell is smaller than the slop no cell it crossed is left out.
+    const finger = { id: null, x: 0, y: 0, clientX: 0, clientY: 0, timer: 0, state: 'up', path: [] };
     const holdMs = 500, slopPx = 8;
     const pressAtDown = (bits) => {
       clearTimeout(finger.timer);
@@ -305,16 +307,20 @@ window.addEventListener('beforeunload', (event) => {
       canvas.setPointerCapture(e.pointerId);
       place(e);
       Object.assign(finger, { id: e.pointerId, x: vld.mouse.x, y: vld.mouse.y, clientX: e.clientX,
-                              clientY: e.clientY, state: 'waiting' });
+                              clientY: e.clientY, state: 'waiting', path: [] });
       finger.timer = setTimeout(() => { finger.state = 'held'; pressAtDown(2); }, holdMs);
       vld.noteInput();
     };
     const fingerMoved = (e) => {
       if (e.pointerId !== finger.id || finger.state === 'clicked') return;
       if (finger.state === 'waiting') {
-        if (Math.hypot(e.clientX - finger.clientX, e.clientY - finger.clientY) <= slopPx) return;
+        if (Math.hypot(e.clientX - finger.clientX, e.clientY - finger.clientY) <= slopPx) {
+          finger.path.push(pictureAt(e));
+          return;
+        }
         finger.state = 'held';
         pressAtDown(1);
+        for (const at of finger.path) queue(at.x, at.y);
       }
       place(e);
       vld.noteInput();

@@ -336,9 +336,10 @@ try {
   check('Tab leaves the canvas for the page bar', await page.evaluate(() => document.activeElement.id !== 'screen' && !window.lastKeyTaken));
 
   // Fingers and pens, with the pencil in a left and a right colour of their own: a tap sets
-  // the cell under it in the left colour; a drag every cell it crosses, the first too; a long
-  // press and a tap of a second finger are the right button, at the first finger's cell. A pen
-  // draws at once, however long it rests. A sideways swipe draws, and never takes the tab back.
+  // the cell under it in the left colour; a drag every cell it crosses, the first too, and on a
+  // phone's small canvas too; a long press and a tap of a second finger are the right button,
+  // at the first finger's cell. A pen draws at once, however long it rests. A sideways swipe
+  // draws, and never takes the tab back.
   await click(477, 135);  // pencil
   await click(579 + 14 * 3, 251 + 14 * 9);  // swatches of colours the board does not hold here
   await click(579 + 14 * 2, 251 + 14 * 11, 'right');
@@ -361,6 +362,16 @@ try {
       await touches('touchStart', await at(8, 48));
       for (let x = 8; x <= 30; x++) { await touches('touchMove', await at(x, 48)); await pause(30); }
       await touches('touchEnd');
+    }],
+    ['a slow drag on a phone, where the slop is wider than a cell', [[20, 40, '='], ...row(21, 26, 40).map(([x, y]) => [x, y, 'L']), [27, 40, '=']], async () => {
+      await page.setViewport({ width: 420, height: 640 });
+      await pause(300);
+      const from = await at(21, 40), to = await at(26, 40);
+      await touches('touchStart', from);
+      for (let x = from.x + 1; x <= to.x; x++) { await touches('touchMove', { ...from, x }); await pause(10); }
+      await touches('touchEnd');
+      await page.setViewport({ width: 1400, height: 1100 });
+      await pause(300);
     }],
     ['a long press', [[8, 52, 'R'], [9, 52, '=']], async () => {
       await touches('touchStart', await at(8, 52));
