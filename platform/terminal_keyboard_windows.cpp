@@ -31,9 +31,21 @@ bool startVtMode() {
                           mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
 
+// Started from Explorer or the Start menu, a console program gets a console window of its own,
+// which would ask the start-up questions where nobody looks and close with the program before
+// its last message is read. That console is let go, so the program runs as from a desktop menu
+// does elsewhere, with its messages in message boxes; a console shared with the shell that
+// started the program stays.
+bool leaveAConsoleOfOurOwn() {
+    DWORD attached[2];
+    return GetConsoleWindow() != nullptr && GetConsoleProcessList(attached, 2) == 1 &&
+           FreeConsole() != 0;
+}
+
 }  // namespace
 
-TerminalConsole::TerminalConsole() : ansi_(startVtMode()), keyboardIsTerminal_(isConsole(input())) {
+TerminalConsole::TerminalConsole()
+    : ansi_(!leaveAConsoleOfOurOwn() && startVtMode()), keyboardIsTerminal_(isConsole(input())) {
     if (ansi_) {
         outputCodePage_ = GetConsoleOutputCP();
         SetConsoleOutputCP(CP_UTF8);

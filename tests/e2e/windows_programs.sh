@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows programs under wine in a virtual X display: the editor's title screen is the
 # reviewed title picture, START reaches the editor, a pixel drawn and saved is in the reel
-# file, quitting ends it with exit code 0; vldreel.exe exports the sample set byte for byte as
-# the desktop's vldreel does; the scroller opens, scrolls and ends by itself. About 35 s on two
-# cores, the first run 10 s more for its wine folder.
+# file, quitting ends it with exit code 0; started as from Explorer with no data files it says
+# so in a message box; vldreel.exe exports the sample set byte for byte as the desktop's vldreel
+# does; the scroller opens, scrolls and ends by itself. About 40 s on two cores, the first run
+# 10 s more for its wine folder.
 #   windows_programs.sh WINDOWS_BUILD DESKTOP_BUILD
 windows=$(realpath "$1")
 desktop=$(realpath "$2")
@@ -44,6 +45,18 @@ click_at 549 458                           # quit
 click_at 590 118                           # Yes
 wait_for_exit 10
 grep -q "Thank you for drawing with VELDAMOR." "$artifacts/console.txt" || fail "no exit screen"
+
+# Started with a console of its own, as from Explorer, and no data files beside it: the
+# message comes in a box that waits to be read, not in a console that closes with the program.
+mkdir alone
+cp "$windows/vldedit.exe" alone/
+"$wine" start /wait /unix "$workdir/alone/vldedit.exe" >"$artifacts/alone.txt" 2>&1 &
+app_pid=$!
+wait_for_window VELDAMOR
+[ "$WIDTH" -lt 640 ] || fail "a window of $WIDTH x $HEIGHT instead of a message box"
+screenshot alone
+xdotool windowfocus --sync "$window" key Return
+wait_for_exit 10 1
 
 "$wine" "$windows/vldreel.exe" export fruits.rdf windows --scale 2 >"$artifacts/vldreel.txt" 2>&1 ||
   fail "vldreel.exe export failed: $(cat "$artifacts/vldreel.txt")"

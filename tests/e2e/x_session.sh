@@ -122,7 +122,8 @@ terminate_within() {
   app_pid=
 }
 
-# Waits up to SECONDS for the program to end by itself and checks its exit code is 0.
+# Waits up to SECONDS for the program to end by itself and checks its exit code (0 unless
+# given): wait_for_exit SECONDS [CODE]
 wait_for_exit() {
   for _ in $(seq 1 $(($1 * 2))); do
     kill -0 "$app_pid" 2>/dev/null || break
@@ -132,7 +133,7 @@ wait_for_exit() {
   local code=0
   wait "$app_pid" || code=$?
   app_pid=
-  [ "$code" -eq 0 ] || fail "exit code $code"
+  [ "$code" -eq "${2:-0}" ] || fail "exit code $code"
 }
 
 # CPU time the process used, in hundredths of a second.
