@@ -66,7 +66,7 @@ if $run_e2e; then
   "$root/tests/e2e/windows_programs.sh" "$out" "$root/build"
 fi
 if $make_package; then
-  "$root/scripts/install_missing.sh" nsis zip imagemagick xvfb xdotool
+  "$root/scripts/install_missing.sh" nsis zip unzip imagemagick xvfb xdotool
   "$root/scripts/windows_package.sh" "$out"
   echo "== the installer under wine: install, the double click on a reel file, uninstall"
   "$root/tests/e2e/windows_installer.sh" "$out"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Windows installer under wine, in a wine folder made for the test alone: /S installs the
+# The Windows zip and installer under wine, in a wine folder made for the test alone: the zip
+# holds what the installer installs and its programs run where it is unpacked; /S installs the
 # programs, their data and the Start-menu entries for the user and nothing for the machine;
 # .rdf files are the editor's, and the command Explorer runs for a double click on one starts
 # the editor on it; the quiet uninstall that Windows' list of programs runs leaves no file and
-# no registry entry behind. About 40 s on two cores.
+# no registry entry behind. About 45 s on two cores.
 #   windows_installer.sh WINDOWS_BUILD
 windows=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
@@ -31,6 +32,12 @@ registry_value() {
 # names the program; the registry as wine has written it out once all of it has ended.
 drive_c() { (cd "$WINEPREFIX/drive_c" && find . | sort); }
 registry_entries() { "$wineserver" -w; grep -ih veldamor "$WINEPREFIX"/*.reg || true; }
+
+unzip -q "$windows/$name.zip" -d "$workdir/unpacked"
+diff -r "$windows/package/$name" "$workdir/unpacked/$name" >"$artifacts/zip.diff" ||
+  fail "the zip differs from the installer's files: $(cat "$artifacts/zip.diff")"
+(cd "$workdir/unpacked/$name/data/samples" && "$wine" ../../vldreel.exe info fruits.rdf) \
+  >"$artifacts/zip-info.txt" 2>&1 || fail "vldreel.exe from the zip: $(cat "$artifacts/zip-info.txt")"
 
 drive_c >"$artifacts/before.txt"
 [ -z "$(registry_entries)" ] || fail "a fresh wine folder already names VELDAMOR"
