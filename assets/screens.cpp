@@ -145,6 +145,11 @@ void checkerTool(GraphicsKernel& gfx, const Rect& r) {
     }
 }
 
+// The current file's button: the box its name is written into.
+void labelBox(GraphicsKernel& gfx, const Rect&) {
+    bar(gfx, layout::kLabelBox, 7);
+}
+
 void stampTool(GraphicsKernel& gfx, const Rect& r) {
     centredLines(gfx, {r.x1, r.y1 - 4, r.x2, r.y2 - 4}, {"A"}, kInk, 2);
     centredLines(gfx, {r.x1, r.y1 + 17, r.x2, r.y2 + 1}, {"Chr"}, kInk);
@@ -158,50 +163,20 @@ struct ButtonFace {
     Pictogram pictogram = nullptr;
 };
 
+// clang-format off
+#define VLD_BUTTON(name, x1, y1, x2, y2, face, press) ButtonFace{layout::name, face},
+#define VLD_TEXT(...) {__VA_ARGS__}, nullptr
+#define VLD_DRAWN(drawing) {}, drawing
+// clang-format on
 const std::vector<ButtonFace>& buttonFaces() {
-    using namespace layout;
     static const std::vector<ButtonFace> faces = {
-        {kLoadButton, {"Load"}},
-        {kSaveButton, {"Save"}},
-        {kDirButton, {"Dir"}},
-        {kClearPanelButton, {"Clr"}},
-        {kDrawTool, {}, pencil},
-        {kLineTool, {}, lineTool},
-        {kBoxTool, {}, boxTool},
-        {kBlockTool, {}, blockTool},
-        {kCircleTool, {}, circleTool},
-        {kWholeTool, {}, wholeTool},
-        {kFillTool, {}, fillTool},
-        {kShiftLeftRightButton, {"Shf", "\x11 \x10"}},
-        {kShiftUpDownButton, {"Shf", "\x1E \x1F"}},
-        {kSprayButton, {}, sprayTool},
-        {kFlipTopBottomButton, {"Flp", "\x12"}},
-        {kFlipLeftRightButton, {"Flp", "\x1D"}},
-        {kRotateButton, {"Rot", "90\xF8"}},
-        {kSwapIconsButton, {"Swp", "Ico"}},
-        {kSwapColourButton, {"Swp", "Col"}},
-        {kRowsButton, {"Row", "+/-"}},
-        {kCopyButton, {"Co", "py"}},
-        {kPasteButton, {"Pas", "te"}},
-        {kColumnsButton, {"Col", "+/-"}},
-        {kDescriptionButton, {"Des", "cr."}},
-        {kStampButton, {}, stampTool},
-        {kCheckerButton, {}, checkerTool},
-        {kZvkButton, {"ZVK"}},
-        {kPcxButton, {"PCX"}},
-        {kZapButton, {"Zap"}},
-        {kNukeButton, {"Nu", "ke"}},
-        {kUndoButton, {"Un", "do"}},
-        {kPrintButton, {"Pri", "nt"}},
-        {kPickColourButton, {"Col", "or:"}},
-        {kQuitButton, {"Qu", "it"}},
-        {kYesButton, {"Y"}},
-        {kNoButton, {"N"}},
-        {kIconSwitchButton, {"\x11 \x10"}},
-        {kPalettePageButton, {"\x11 \x10"}},
+#include "editor/core/buttons.def"
     };
     return faces;
 }
+#undef VLD_BUTTON
+#undef VLD_TEXT
+#undef VLD_DRAWN
 
 void drawSwatchGrid(GraphicsKernel& gfx) {
     const Rect& panel = layout::kPalettePanel;
@@ -247,8 +222,6 @@ std::array<uint8_t, 768> drawEditorScreen(GraphicsKernel& gfx) {
     }
     sunkenFrame(gfx, {507, 10, 631, 104});
     bar(gfx, layout::kMessagePanel, 0);
-    raisedButton(gfx, layout::kCurrentFileButton);
-    bar(gfx, layout::kLabelBox, 7);
     sunkenFrame(gfx, {572, 158, 637, 223});
     bar(gfx, layout::kPreview, kBackgroundColour);
     sunkenFrame(gfx, {6, 459, 398, 474});

@@ -38,78 +38,93 @@ template <size_t Row>
 void chooseTool(Editor& ed) {
     selectTool(ed, kTools[Row].code);
 }
-
-// Each tool's entry for a press on the board while it is current, and for its button.
 template <size_t... Row>
-constexpr std::array<CommandEntry, sizeof...(Row)> boardEntries(std::index_sequence<Row...>) {
-    return {{CommandEntry{kBoard, {0, kTools[Row].code}, false, kTools[Row].boardCommand}...}};
+constexpr std::array<Command, sizeof...(Row)> toolChoices(std::index_sequence<Row...>) {
+    return {chooseTool<Row>...};
 }
-template <size_t... Row>
-constexpr std::array<CommandEntry, sizeof...(Row)> toolButtonEntries(std::index_sequence<Row...>) {
-    return {{CommandEntry{kTools[Row].button, kAny, true, chooseTool<Row>}...}};
-}
-constexpr auto kEachTool = std::make_index_sequence<kTools.size()>{};
+constexpr auto kChooseTool = toolChoices(std::make_index_sequence<kTools.size()>{});
 
-template <size_t... Count>
-constexpr std::array<CommandEntry, (Count + ...)> joined(
-    const std::array<CommandEntry, Count>&... parts) {
-    std::array<CommandEntry, (Count + ...)> all{};
-    auto at = all.begin();
-    ((at = std::copy(parts.begin(), parts.end(), at)), ...);
+void showPreviousIcon(Editor& ed) {
+    switchIcon(ed, 'l');
+}
+void showNextIcon(Editor& ed) {
+    switchIcon(ed, 'r');
+}
+
+// What a press on a button runs, as its row in buttons.def has it.
+struct Press {
+    enum Kind { Answer, Tool, Any, LeftRight } kind = Any;
+    Command any = nullptr, left = nullptr, right = nullptr;
+};
+struct Button {
+    Rect area;
+    Press press;
+};
+
+// clang-format off
+#define VLD_BUTTON(name, x1, y1, x2, y2, face, press) Button{name, press},
+#define VLD_ANSWER Press{Press::Answer}
+#define VLD_TOOL Press{Press::Tool}
+#define VLD_ANY(command) Press{Press::Any, command}
+#define VLD_LEFT_RIGHT(left, right) Press{Press::LeftRight, nullptr, left, right}
+// clang-format on
+constexpr std::array kButtons = {
+#include "editor/core/buttons.def"
+};
+#undef VLD_BUTTON
+#undef VLD_ANSWER
+#undef VLD_TOOL
+#undef VLD_ANY
+#undef VLD_LEFT_RIGHT
+
+constexpr size_t toolOfButton(const Rect& button) {
+    size_t row = 0;
+    while (row < kTools.size() && !(kTools[row].button == button)) ++row;
+    return row;
+}
+
+constexpr bool everyToolHasItsButton() {
+    size_t toolButtons = 0;
+    for (const Button& button : kButtons) {
+        if (button.press.kind != Press::Tool) continue;
+        if (toolOfButton(button.area) == kTools.size()) return false;
+        ++toolButtons;
+    }
+    return toolButtons == kTools.size();
+}
+static_assert(everyToolHasItsButton(), "each tool's button is a VLD_TOOL row of its own");
+
+constexpr size_t entryCount() {
+    size_t count = kTools.size() + 1;  // the board under each tool, the palette panel
+    for (const Button& button : kButtons) count += button.press.kind == Press::LeftRight ? 2 : 1;
+    return count;
+}
+
+// The screen's clickable areas in the order they are tested: the answer buttons, the board
+// under each tool, the other buttons, then the palette panel.
+constexpr std::array<CommandEntry, entryCount()> commandEntries() {
+    std::array<CommandEntry, entryCount()> all{};
+    size_t at = 0;
+    for (const Button& button : kButtons) {
+        if (button.press.kind == Press::Answer) all[at++] = {button.area, kAny, true, nullptr};
+    }
+    for (const ToolRow& tool : kTools)
+        all[at++] = {kBoard, {0, tool.code}, false, tool.boardCommand};
+    for (const Button& button : kButtons) {
+        const Press& press = button.press;
+        if (press.kind == Press::Tool)
+            all[at++] = {button.area, kAny, true, kChooseTool[toolOfButton(button.area)]};
+        if (press.kind == Press::Any) all[at++] = {button.area, kAny, false, press.any};
+        if (press.kind == Press::LeftRight) {
+            all[at++] = {button.area, kLeft, false, press.left};
+            all[at++] = {button.area, kRight, false, press.right};
+        }
+    }
+    all[at++] = {kPalettePanel, kAny, false, pickPaletteColour};
     return all;
 }
 
-constexpr std::array kAnswerEntries = {
-    CommandEntry{kYesButton, kAny, true, nullptr},
-    CommandEntry{kNoButton, kAny, true, nullptr},
-};
-
-constexpr std::array kFileEntries = {
-    CommandEntry{kLoadButton, kAny, false, loadReelFile},
-    CommandEntry{kSaveButton, kAny, false, saveReelFile},
-    CommandEntry{kDirButton, kAny, false, listReelFiles},
-    CommandEntry{kClearPanelButton, kAny, false, clearMessagePanel},
-};
-
-constexpr std::array kOtherEntries = {
-    CommandEntry{kShiftLeftRightButton, kLeft, false, shiftIconLeft},
-    CommandEntry{kShiftLeftRightButton, kRight, false, shiftIconRight},
-    CommandEntry{kShiftUpDownButton, kLeft, false, shiftIconUp},
-    CommandEntry{kShiftUpDownButton, kRight, false, shiftIconDown},
-    CommandEntry{kFlipTopBottomButton, kAny, false, flipIconTopBottom},
-    CommandEntry{kFlipLeftRightButton, kAny, false, flipIconLeftRight},
-    CommandEntry{kRotateButton, kAny, false, rotateIcon},
-    CommandEntry{kSprayButton, kAny, false, sprayIcon},
-    CommandEntry{kZapButton, kAny, false, zapColour},
-    CommandEntry{kNukeButton, kAny, false, nukeIconSet},
-    CommandEntry{kUndoButton, kAny, false, undoLastChange},
-    CommandEntry{kSwapIconsButton, kAny, false, swapIcons},
-    CommandEntry{kSwapColourButton, kAny, false, swapColour},
-    CommandEntry{kRowsButton, kAny, false, chooseRowOperation},
-    CommandEntry{kCopyButton, kAny, false, copyClip},
-    CommandEntry{kPasteButton, kAny, false, pasteClip},
-    CommandEntry{kColumnsButton, kAny, false, chooseColumnOperation},
-    CommandEntry{kDescriptionButton, kAny, false, editDescription},
-    CommandEntry{kStampButton, kAny, false, stampCharacter},
-    CommandEntry{kCheckerButton, kAny, false, checkerIcon},
-    CommandEntry{kZvkButton, kRight, false, listZvkFiles},
-    CommandEntry{kPcxButton, kRight, false, listPcxFiles},
-    CommandEntry{kZvkButton, kLeft, false, importZvkFile},
-    CommandEntry{kPcxButton, kLeft, false, importPcxFile},
-    CommandEntry{kCurrentFileButton, kAny, false, showCurrentFile},
-    CommandEntry{kPrintButton, kAny, false, printOrderForm},
-    CommandEntry{kPickColourButton, kAny, false, pickBoardColour},
-    CommandEntry{kQuitButton, kAny, false, confirmQuit},
-    CommandEntry{kIconSwitchButton, kLeft, false, [](Editor& ed) { switchIcon(ed, 'l'); }},
-    CommandEntry{kIconSwitchButton, kRight, false, [](Editor& ed) { switchIcon(ed, 'r'); }},
-    CommandEntry{kPalettePageButton, kAny, false, pagePalette},
-    CommandEntry{kPalettePanel, kAny, false, pickPaletteColour},
-};
-
-// The screen's clickable areas in the order they are tested: the answer buttons, the board
-// under each tool, the file buttons, the tool buttons, then the rest.
-constexpr auto kTable = joined(kAnswerEntries, boardEntries(kEachTool), kFileEntries,
-                               toolButtonEntries(kEachTool), kOtherEntries);
+constexpr auto kTable = commandEntries();
 
 }  // namespace
 
