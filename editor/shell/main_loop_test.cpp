@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "editor/screen/input_waits.h"
 #include "editor/shell/command_table.h"
 #include "editor/shell/editor_screen.h"
+#include "editor/shell/shortcuts.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -140,27 +143,29 @@ TEST_F(MainLoopTest, KeysTypedOnTheEditorScreenLeaveLastKeyAndTheButtonsWaitAlon
 }
 
 TEST_F(MainLoopTest, TheShortcutListGoesAPageAtATime) {
+    const std::vector<std::string>& help = helpLines();
+    ASSERT_GT(help.size(), size_t{kLinesPerPage}) << "the list no longer takes a second page";
+    ASSERT_LE(help.size(), size_t{2 * kLinesPerPage}) << "a third page takes a second press";
+    // The panel's lines as the list leaves them, newest last: all of it after a left press at
+    // the pause, the heading and the first page after a right press, which breaks off.
+    std::vector<std::string> whole{"Shortcuts:"}, broken{"Shortcuts:"};
+    whole.insert(whole.end(), help.begin(), help.end());
+    broken.insert(broken.end(), help.begin(), help.begin() + kLinesPerPage);
+    broken.push_back("<Break>.");
+    constexpr size_t kPanelLines = 10;
     struct Case {
-        uint8_t buttons;                     // at the pause
-        std::vector<std::string> lastLines;  // newest last
+        uint8_t buttons;  // at the pause
+        const std::vector<std::string>& lines;
     };
-    for (const Case& c : {Case{kLeftButton,
-                               {"Right button:", " right colour", "F2      Reels",
-                                "Sh+F2   On icon", "F1      Help"}},
-                          Case{kRightButton,
-                               {"Ctrl+E  PNGs", "1..7    Tools", "PgUp    Icon <", "PgDn    Icon >",
-                                "<Break>."}}}) {
+    for (const Case& c : {Case{kLeftButton, whole}, Case{kRightButton, broken}}) {
         test::EditorScreenFixture fresh;
         fresh.machine.type(std::string("\0;", 2)).idle();
         fresh.machine.moveTo(300, 300).press(c.buttons).idle().release().idle();
         fresh.runMainLoop();
-        for (size_t line = 0; line < c.lastLines.size(); ++line) {
-            EXPECT_EQ(test::panelLine(fresh.ed, static_cast<int>(c.lastLines.size() - line)).text,
-                      c.lastLines[line])
-                << "buttons " << int{c.buttons};
-        }
-        if (c.buttons == kRightButton) {
-            EXPECT_EQ(test::panelLine(fresh.ed, 10).text, "Shortcuts:") << "a page fits the panel";
+        for (size_t up = 1; up <= std::min(kPanelLines, c.lines.size()); ++up) {
+            EXPECT_EQ(test::panelLine(fresh.ed, static_cast<int>(up)).text,
+                      c.lines[c.lines.size() - up])
+                << "buttons " << int{c.buttons} << ", " << up << " lines up";
         }
     }
 }
@@ -292,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](test::ScreenTest&, Editor& ed) { EXPECT_EQ(ed.state.currentIcon, 2); }},
         ShortcutCase{"F1", std::string("\0;", 2),
                      [](test::ScreenTest&, Editor& ed) {
-                         EXPECT_EQ(test::panelLine(ed, 1).text, "PgDn    Icon >");
+                         EXPECT_EQ(test::panelLine(ed, 1).text, helpLines()[kLinesPerPage - 1])
+                             << "the first page's last line";
                          EXPECT_EQ(test::panelLine(ed, 1).colour, 11);
                          EXPECT_EQ(test::panelLine(ed, 0).text, "LB=More RB=Esc");
                      }},

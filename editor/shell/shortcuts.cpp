@@ -73,15 +73,18 @@ const std::vector<Shortcut> kShortcuts = [] {
 }();
 // clang-format on
 
-const std::vector<std::string> kHelpLines = [] {
-    std::vector<std::string> lines;
-    for (const Shortcut& shortcut : kShortcuts) {
-        if (!shortcut.help.empty()) lines.push_back(shortcut.help);
-    }
-    return lines;
-}();
-
 }  // namespace
+
+const std::vector<std::string>& helpLines() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> help;
+        for (const Shortcut& shortcut : kShortcuts) {
+            if (!shortcut.help.empty()) help.push_back(shortcut.help);
+        }
+        return help;
+    }();
+    return lines;
+}
 
 std::vector<ShortcutKey> shortcutKeys() {
     std::vector<ShortcutKey> keys;
@@ -100,9 +103,10 @@ bool isShortcutKey(uint8_t key, bool extended) {
 // A page at a time, as the file lists go: the panel holds fewer lines than the list.
 void showHelpPanel(Editor& ed) {
     showMessage(ed, Scroll::Up, kHeadingColour, "Shortcuts:");
-    for (size_t shown = 0; shown < kHelpLines.size(); ++shown) {
+    const std::vector<std::string>& lines = helpLines();
+    for (size_t shown = 0; shown < lines.size(); ++shown) {
         if (shown > 0 && shown % kLinesPerPage == 0 && !pauseForMore(ed)) return;
-        showMessage(ed, Scroll::Up, kNoteColour, kHelpLines[shown]);
+        showMessage(ed, Scroll::Up, kNoteColour, lines[shown]);
     }
 }
 

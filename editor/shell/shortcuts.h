@@ -26,6 +26,9 @@ std::vector<ShortcutKey> shortcutKeys();
 // these of the Ctrl keys and leaves the rest to itself.
 bool isShortcutKey(uint8_t key, bool extended);
 
+// The lines of the F1 list, in its order, each within the panel's width.
+const std::vector<std::string>& helpLines();
+
 // F1: the shortcuts and what the buttons do, in the message panel.
 void showHelpPanel(Editor& ed);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "editor/screen/message_panel.h"
 #include "platform/key_codes.h"
 #include "tests/test_support.h"
 
@@ -73,6 +74,12 @@ TEST(ShortcutsTest, TheReadmeAndTheManPageListTheTablesKeys) {
     for (const ShortcutKey& key : shortcutKeys()) table.push_back(key.name);
     EXPECT_EQ(sorted(readmeKeys()), sorted(table));
     EXPECT_EQ(sorted(manPageKeys()), sorted(table));
+}
+
+// A longer line would be drawn on past the message panel's edge, over the frame around it.
+TEST(ShortcutsTest, EveryLineOfTheF1ListFitsThePanel) {
+    for (const std::string& line : helpLines())
+        EXPECT_LE(line.size(), size_t{kPanelWidthChars}) << '"' << line << '"';
 }
 
 // The keys the browser takes from the page: the table's, and never a Ctrl key of its own.
