@@ -17,9 +17,10 @@ uint64_t now_us() {
     return static_cast<uint64_t>(emscripten_get_now() * 1000);
 }
 
-// A wait of the idle policy in the milliseconds the page's sleeps take, at least one.
-double pageWait_ms(uint64_t wait_us) {
-    return std::max(1.0, static_cast<double>(wait_us) / 1000);
+// A wait of the idle policy in the whole milliseconds the page's sleeps take, rounded up (a
+// sleep that ends short of the next frame would wake the program twice in it), at least one.
+unsigned pageWait_ms(uint64_t wait_us) {
+    return static_cast<unsigned>(std::max<uint64_t>(1, (wait_us + 999) / 1000));
 }
 
 // The page's side, in the browser's own language; its state lives in Module.vld (web/pre.js).
@@ -118,20 +119,34 @@ void WebMachine::closeDisplay() {
 }
 
 void WebMachine::present() {
-    PixelRect changed = usage_.takeRepaint(screen_);
-    if (!open_ || changed.empty()) return;
-    for (int y = changed.y1; y <= changed.y2; ++y) {
+    PixelRect repaint = usage_.takeRepaint(screen_);
+    if (!open_ || repaint.empty()) return;
+    // Only the pixels that come out other than the canvas shows them are sent: each frame sent
+    // costs the browser a composited frame, and a redraw of the same picture (a reel at rest, a
+    // colour set to what it was) needs none.
+    PixelRect differs;
+    for (int y = repaint.y1; y <= repaint.y2; ++y) {
         const uint8_t* source = screen_.row(y);
-        uint32_t* out = &rgba_[static_cast<size_t>(y) * kScreenWidth];
-        for (int x = changed.x1; x <= changed.x2; ++x) out[x] = dacPixels_[source[x]];
+        uint32_t* shown = &rgba_[static_cast<size_t>(y) * kScreenWidth];
+        int left = repaint.x1, right = repaint.x2;
+        while (left <= right && shown[left] == dacPixels_[source[left]]) ++left;
+        while (right > left && shown[right] == dacPixels_[source[right]]) --right;
+        if (left > right) continue;
+        for (int x = left; x <= right; ++x) shown[x] = dacPixels_[source[x]];
+        differs.include(left, y, right, y);
     }
-    vldPresent(rgba_.data(), changed.x1, changed.y1, changed.x2 - changed.x1 + 1,
-               changed.y2 - changed.y1 + 1);
+    if (differs.empty()) return;
+    vldPresent(rgba_.data(), differs.x1, differs.y1, differs.x2 - differs.x1 + 1,
+               differs.y2 - differs.y1 + 1);
 }
 
 void WebMachine::waitRetrace() {
-    uint64_t now = now_us();
-    emscripten_sleep(static_cast<unsigned>(pageWait_ms(idle_.nextFrame_us(now) - now)));
+    // Not before the tick: the page sleeps in whole milliseconds and its timers may fire a
+    // hair early, and a wait that returned short of the tick would let a loop paced by
+    // retraces (the marker's pulse) take two steps in one frame.
+    uint64_t tick = idle_.nextFrame_us(now_us());
+    for (uint64_t now = now_us(); now < tick; now = now_us())
+        emscripten_sleep(pageWait_ms(tick - now));
     idle_.waitedForRetrace();
     takeInput();
     present();
@@ -241,7 +256,7 @@ void WebMachine::delayMs(uint32_t delay_ms) {
     uint64_t deadline_us = now_us() + static_cast<uint64_t>(delay_ms) * 1000;
     for (uint64_t now = now_us(); now < deadline_us; now = now_us()) {
         uint64_t step = idle_.delayStep_us(now, deadline_us, usage_.waitsToBeShown(screen_));
-        emscripten_sleep(static_cast<unsigned>(pageWait_ms(step)));
+        emscripten_sleep(pageWait_ms(step));
         takeInput();
         present();
     }

@@ -29,7 +29,10 @@ Module.vld = {
   },
   present(pixels, x, y, w, h) {
     const canvas = document.getElementById('screen');
-    const context = canvas.getContext('2d');
+    // Desynchronized: a frame goes to the screen straight from here, without the page's own
+    // compositing pass, which in Chromium costs as much again as the frame itself; the canvas
+    // is all that changes on the page, so nothing else has to keep in step with it.
+    const context = canvas.getContext('2d', { desynchronized: true });
     // A view of the program's memory, made anew when the memory has grown (the old one is gone).
     if (!this.image || this.image.pointer !== pixels || this.image.memory !== HEAPU8.buffer) {
       const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4);

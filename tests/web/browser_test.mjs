@@ -27,19 +27,36 @@ function check(what, ok, detail = '') {
 }
 
 // Every canvas pixel against the framebuffer's index through the DAC: the count that differ.
-const canvasMatchesFramebuffer = (page) => page.evaluate(() => {
-  const canvas = document.getElementById('screen');
-  const shown = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-  const fb = Module._vldFramebuffer(), dac = Module._vldDac();
-  let wrong = 0;
-  for (let i = 0; i < 640 * 480; i++) {
-    const e = Module.HEAPU8[fb + i], d = dac + 3 * e;
-    const r = Math.floor(Module.HEAPU8[d] * 255 / 63), g = Math.floor(Module.HEAPU8[d + 1] * 255 / 63),
-          b = Math.floor(Module.HEAPU8[d + 2] * 255 / 63);
-    if (shown[4 * i] !== r || shown[4 * i + 1] !== g || shown[4 * i + 2] !== b) wrong++;
-  }
-  return wrong;
-});
+// Between frames the framebuffer may be a frame ahead of the canvas (drawn, and waiting for the
+// retrace that shows it); `atNextFrame` compares right after the next frame is sent instead.
+const canvasMatchesFramebuffer = (page, atNextFrame = false) => page.evaluate((atNextFrame) => {
+  const wrongPixels = () => {
+    const canvas = document.getElementById('screen');
+    const shown = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+    const fb = Module._vldFramebuffer(), dac = Module._vldDac();
+    let wrong = 0;
+    for (let i = 0; i < 640 * 480; i++) {
+      const e = Module.HEAPU8[fb + i], d = dac + 3 * e;
+      const r = Math.floor(Module.HEAPU8[d] * 255 / 63), g = Math.floor(Module.HEAPU8[d + 1] * 255 / 63),
+            b = Math.floor(Module.HEAPU8[d + 2] * 255 / 63);
+      if (shown[4 * i] !== r || shown[4 * i + 1] !== g || shown[4 * i + 2] !== b) wrong++;
+    }
+    return wrong;
+  };
+  if (!atNextFrame) return wrongPixels();
+  return new Promise((resolve) => {
+    const present = Module.vld.present;
+    let finished = false;
+    const done = () => {
+      if (finished) return;
+      finished = true;
+      Module.vld.present = present;
+      resolve(wrongPixels());
+    };
+    Module.vld.present = function () { present.apply(this, arguments); done(); };
+    setTimeout(done, 2000);  // no frame came: the picture as it stands
+  });
+}, atNextFrame);
 
 // The site served from a folder; the server can be stopped (no network) and started again.
 async function serve(folder) {
@@ -208,6 +225,9 @@ try {
   await page.keyboard.press('F2');
   await pause(500);
   const spinning = await reels();
+  // Only what differs from the last frame is sent to the canvas: at each of these moments it
+  // must still show the framebuffer through the DAC, pixel for pixel.
+  const partlyPresented = [['reels spinning', await canvasMatchesFramebuffer(page, true)]];
   await pause(150);
   check('F2 spins the reels over the board', (await screenDiffers()) > 10000 && (await reels()) !== spinning);
   await shot(page, 'web-reels.png');
@@ -215,8 +235,10 @@ try {
   const stopped = await reels();
   await pause(500);
   check('the reels stop', (await reels()) === stopped);
+  partlyPresented.push(['reels at rest', await canvasMatchesFramebuffer(page)]);
   await page.keyboard.press('Space');
   await pause(500);
+  partlyPresented.push(['the screen given back', await canvasMatchesFramebuffer(page)]);
   check('a key ends the reels and gives back the screen', (await screenDiffers()) === 0, `${await screenDiffers()} pixels differ`);
   await page.keyboard.down('Shift');
   await page.keyboard.press('F2');
@@ -314,6 +336,21 @@ try {
   }
   const steps = pulse.filter((v, i) => i > 0 && v !== pulse[i - 1]).length;
   check('the marker keeps pulsing with the mouse still', steps >= 10, `${steps} changes in 2 s`);
+  // As on the desktop it steps once a frame, never twice: every step shows a new grey, so the
+  // canvas's frames over two seconds count them.
+  const pulseFrames = await page.evaluate(async () => {
+    const present = Module.vld.present;
+    let frames = 0;
+    Module.vld.present = function () { frames++; return present.apply(this, arguments); };
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    Module.vld.present = present;
+    return frames;
+  });
+  check('the marker takes one step a frame at most', pulseFrames <= 2 * 60 + 2, `${pulseFrames} steps in 2 s`);
+  partlyPresented.push(['the marker pulsing', await canvasMatchesFramebuffer(page, true)]);
+  const unlike = partlyPresented.filter(([, wrong]) => wrong !== 0);
+  check('after frames that send only what changed the canvas still shows the framebuffer', unlike.length === 0,
+        unlike.map(([moment, wrong]) => `${moment}: ${wrong} pixels differ`).join('; '));
   await cell(12, 10);
 
   // The browser's own keys are the browser's; only keys the editor reads are taken.
