@@ -1,8 +1,10 @@
 // CPU of the browser build in Debian's headless Chromium, all of Chromium's processes together,
-// as a share of one core, side by side in the same browser, RUNS times: about:blank, the editor
-// idle and a line's first point marked (the marker pulses), each for SECONDS_EACH; the title's
-// fade-in (its first 4 s, on a second visit) and F2's reels over the sample set (the 3 s they spin), as long as
-// those last. Prints min-median-max of each.
+// as a share of one core, side by side in the same browser, RUNS times: about:blank, a bare page
+// whose canvas changes one pixel a frame (what the browser itself spends on a frame, the least a
+// picture that changes every frame can cost), the editor idle and a line's first point marked
+// (the marker pulses), each for SECONDS_EACH; the title's fade-in (its first 4 s, on a second
+// visit) and F2's reels over the sample set (the 3 s they spin), as long as those last. Prints
+// min-median-max of each.
 //   node bench/web_cpu.mjs URL        RUNS=5 SECONDS_EACH=10 change the counts
 // Run it through bench/measure_web.sh, which builds and serves the site.
 import { readdirSync, readFileSync } from 'node:fs';
@@ -45,7 +47,15 @@ async function cpuPercent(root, span_s = seconds) {
   return (100 * used) / ticksPerSecond / elapsed;
 }
 
-const figures = { blank: [], title: [], idle: [], pulse: [], reels: [] };
+// The canvas as large as the editor's at this window size, drawn to as the editor draws.
+const onePixelAFrame = `<canvas width="640" height="480" style="width:1280px;height:960px;image-rendering:pixelated"></canvas>
+<script>
+  const context = document.querySelector('canvas').getContext('2d', { desynchronized: true });
+  let frame = 0;
+  setInterval(() => { context.fillStyle = frame++ % 2 ? '#fff' : '#000'; context.fillRect(0, 0, 1, 1); }, 1000 / 60);
+</script>`;
+
+const figures = { blank: [], frame: [], title: [], idle: [], pulse: [], reels: [] };
 for (let run = 0; run < runs; run++) {
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
                                            args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'] });
@@ -56,6 +66,9 @@ for (let run = 0; run < runs; run++) {
     await page.goto('about:blank');
     await pause(2000);
     figures.blank.push(await cpuPercent(root));
+    await page.setContent(onePixelAFrame);
+    await pause(1000);
+    figures.frame.push(await cpuPercent(root));
     // A visit as a returning user makes it: the service worker that keeps the site has done
     // its first filling of the cache (a build without one waits for it in vain, briefly).
     await page.goto(url, { waitUntil: 'load' });
@@ -88,6 +101,6 @@ const summary = (values) => {
   return `${sorted[0].toFixed(1)}-${mid.toFixed(1)}-${sorted[sorted.length - 1].toFixed(1)}`;
 };
 console.log(`${runs} runs of ${seconds} s each, headless Chromium, all its processes, % of one core (min-median-max)`);
-const rows = [['about:blank', 'blank'], ['title screen', 'title'], ['editor idle', 'idle'],
+const rows = [['about:blank', 'blank'], ['1 pixel a frame', 'frame'], ['title screen', 'title'], ['editor idle', 'idle'],
               ['a pulsing marker', 'pulse'], ['F2, the reels', 'reels']];
 for (const [label, key] of rows) console.log(label.padEnd(20) + summary(figures[key]));
