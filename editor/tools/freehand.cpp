@@ -8,18 +8,29 @@
 
 namespace vld {
 
+namespace {
+
+// With both buttons held the colour stays what the last operation left.
+void takeButtonColour(EditorState& state, uint8_t buttons) {
+    if (buttons == kLeftButton) state.activeColour = state.leftColour;
+    if (buttons == kRightButton) state.activeColour = state.rightColour;
+}
+
+}  // namespace
+
 void paintFreehand(Editor& ed) {
     takeUndoSnapshot(ed);
     EditorState& state = ed.state;
+    // The press that started the stroke picks its colour: a click shorter than a poll is
+    // already let go at the first reading here.
+    takeButtonColour(state, ed.mouse.buttons);
     for (;;) {
         pollMouse(ed);
         Cell cell = cellAtPointer(ed.mouse.x, ed.mouse.y);
         state.cellX = static_cast<int16_t>(cell.x);
         state.cellY = static_cast<int16_t>(cell.y);
         if (cell.x >= 1 && cell.x <= kIconSize && cell.y >= 1 && cell.y <= kIconSize) {
-            // With both buttons held the colour stays what the last operation left.
-            if (ed.mouse.buttons == kLeftButton) state.activeColour = state.leftColour;
-            if (ed.mouse.buttons == kRightButton) state.activeColour = state.rightColour;
+            takeButtonColour(state, ed.mouse.buttons);
             auto colour = static_cast<uint8_t>(state.activeColour);
             ed.icons.icon(state.currentIcon).at(cell.x, cell.y) = colour;
             drawPreviewPixel(ed);

@@ -42,6 +42,15 @@ TEST_F(ToolTest, AClickWithoutMovementPaintsOnePixel) {
     EXPECT_FALSE(ed.state.saved);
 }
 
+TEST_F(ToolTest, AClickShorterThanAPollPaintsInTheColourOfItsButton) {
+    clickCell(2, 2, kLeft);
+    // Pressed and let go between two readings: the tool's first reading is the release.
+    machine.moveTo(test::boardX(4), test::boardY(4)).press(kRight).release();
+    run();
+    EXPECT_EQ(icon().at(2, 2), 40);
+    EXPECT_EQ(icon().at(4, 4), 90);
+}
+
 TEST_F(ToolTest, AStrokeKeepsItsColourWhenTheOtherButtonJoins) {
     machine.moveTo(test::boardX(5), test::boardY(5)).press(kLeft).idle();
     machine.moveTo(test::boardX(6), test::boardY(5))
