@@ -4,9 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -355,152 +352,11 @@ void SdlMachine::waitRetrace() {
     present(true);
 }
 
-namespace {
-
-// One screen row through the DAC, each pixel widened to `Scale` window pixels; a fixed scale
-// lets the compiler unroll the widening.
-template <int Scale>
-void widenRow(const uint8_t* source, int from, int to, const std::array<uint32_t, 256>& dac,
-              uint32_t* out) {
-    for (int x = from; x <= to; ++x) {
-        uint32_t pixel = dac[source[x]];
-        for (int repeat = 0; repeat < Scale; ++repeat) *out++ = pixel;
-    }
-}
-
-void widenRow(int scale, const uint8_t* source, int from, int to,
-              const std::array<uint32_t, 256>& dac, uint32_t* out) {
-    switch (scale) {
-        case 1:
-            return widenRow<1>(source, from, to, dac, out);
-        case 2:
-            return widenRow<2>(source, from, to, dac, out);
-        case 3:
-            return widenRow<3>(source, from, to, dac, out);
-        case 4:
-            return widenRow<4>(source, from, to, dac, out);
-        default:
-            for (int x = from; x <= to; ++x) out = std::fill_n(out, scale, dac[source[x]]);
-    }
-}
-
-}  // namespace
-
 SDL_Surface* SdlMachine::drawingSurface() {
     if (!window_) return nullptr;
     if (shadow_) return shadow_;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     return surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
-}
-
-namespace {
-
-constexpr size_t kStreamedFrame_bytes = 4 << 20;
-
-// Copies a widened row into the window surface. A frame of more than a few megabytes (a
-// large scale) goes past the cache: this program only writes it and the X server reads it
-// next, and through the cache every line written is first read in. A smaller one stays in the
-// cache, where the X server finds it. Streamed stores are made visible to the X server by
-// finishStreaming.
-void copyRow(uint8_t* to, const uint32_t* row, size_t bytes, bool streamed) {
-    const auto* from = reinterpret_cast<const uint8_t*>(row);
-#if defined(__SSE2__)
-    if (streamed) {
-        size_t head = std::min(bytes, (16 - reinterpret_cast<uintptr_t>(to) % 16) % 16);
-        std::memcpy(to, from, head);
-        size_t at = head;
-        for (; at + 16 <= bytes; at += 16) {
-            _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
-        }
-        std::memcpy(to + at, from + at, bytes - at);
-        return;
-    }
-#endif
-    (void)streamed;
-    std::memcpy(to, from, bytes);
-}
-
-void finishStreaming() {
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
-}
-
-// The columns of a row that differ from what the window shows, narrowed from `from`..`to`;
-// nothing (first > last) when the row is unchanged there.
-std::pair<int, int> changedSpan(const uint8_t* row, const uint8_t* shown, int from, int to) {
-    if (std::memcmp(row + from, shown + from, static_cast<size_t>(to - from + 1)) == 0)
-        return {1, 0};
-    // Eight columns at a time while they are equal, then one by one; a differing column lies
-    // between, so neither walk passes the other.
-    auto word = [](const uint8_t* at) {
-        uint64_t value;
-        std::memcpy(&value, at, sizeof value);
-        return value;
-    };
-    while (to - from >= 8 && word(row + from) == word(shown + from)) from += 8;
-    while (row[from] == shown[from]) ++from;
-    while (to - from >= 8 && word(row + to - 7) == word(shown + to - 7)) to -= 8;
-    while (row[to] == shown[to]) --to;
-    return {from, to};
-}
-
-}  // namespace
-
-void SdlMachine::convertChanged(const PixelRect& rect, bool onlyDiffering) {
-    SDL_Surface* target = drawingSurface();
-    auto* base = static_cast<uint8_t*>(target->pixels);
-    const auto pitch = static_cast<size_t>(target->pitch);
-    // Consecutive converted rows make one update area, as wide as the widest of them.
-    PixelRect run;
-    auto endRun = [&] {
-        if (run.empty()) return;
-        updateAreas_.push_back({offsetX_ + run.x1 * scale_, offsetY_ + run.y1 * scale_,
-                                (run.x2 - run.x1 + 1) * scale_, (run.y2 - run.y1 + 1) * scale_});
-        run = {};
-    };
-    wide_.resize(static_cast<size_t>(kScreenWidth) * scale_);
-    const bool streamed = static_cast<size_t>(rect.x2 - rect.x1 + 1) * (rect.y2 - rect.y1 + 1) *
-                              scale_ * scale_ * sizeof(uint32_t) >
-                          kStreamedFrame_bytes;
-    wideRow_ = -1;
-    for (int y = rect.y1; y <= rect.y2; ++y) {
-        const uint8_t* source = screen_.row(y);
-        uint8_t* shown = &shown_[static_cast<size_t>(y) * kScreenWidth];
-        auto [from, to] = onlyDiffering ? changedSpan(source, shown, rect.x1, rect.x2)
-                                        : std::pair{rect.x1, rect.x2};
-        if (from > to) {
-            endRun();
-            continue;
-        }
-        const auto width = static_cast<size_t>(to - from + 1);
-        const size_t bytes = width * static_cast<size_t>(scale_) * sizeof(uint32_t);
-        uint8_t* line = base + static_cast<size_t>(offsetY_ + y * scale_) * pitch +
-                        static_cast<size_t>(offsetX_ + from * scale_) * sizeof(uint32_t);
-        // Each source row is widened once, and a row like the one above (the scroller's and
-        // the reels' rows repeat) not even that; the window rows for the scale are copies.
-        bool sameAsAbove = wideRow_ == y - 1 && wideFrom_ <= from && to <= wideTo_ &&
-                           std::memcmp(source + from, screen_.row(y - 1) + from, width) == 0;
-        if (!sameAsAbove) {
-            widenRow(scale_, source, from, to, dacPixels_, wide_.data());
-            wideFrom_ = from;
-            wideTo_ = to;
-        }
-        wideRow_ = y;
-        const uint32_t* widened = wide_.data() + static_cast<size_t>(from - wideFrom_) * scale_;
-        for (int repeat = 0; repeat < scale_; ++repeat)
-            copyRow(line + static_cast<size_t>(repeat) * pitch, widened, bytes, streamed);
-        std::memcpy(shown + from, source + from, width);
-        if (!run.empty() && run.y2 == y - 1) {
-            run.include(from, y, to, y);
-        } else {
-            endRun();
-            run = {from, y, to, y};
-        }
-    }
-    endRun();
-    finishStreaming();
 }
 
 void SdlMachine::paintBorders() {
@@ -529,9 +385,15 @@ void SdlMachine::present(bool force) {
     }
     if (changed.empty()) return;
     if (SDL_MUSTLOCK(target) && !sdlSucceeded(SDL_LockSurface(target), "SDL_LockSurface")) return;
-    updateAreas_.clear();
-    convertChanged(changed, !needFullRepaint_ && !newColours);
+    changedAreas_.clear();
+    convertToWindow(screen_, changed, !needFullRepaint_ && !newColours, dacPixels_, shown_,
+                    {static_cast<uint8_t*>(target->pixels), static_cast<size_t>(target->pitch),
+                     scale_, offsetX_, offsetY_},
+                    changedAreas_);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    updateAreas_.clear();
+    for (const WindowArea& area : changedAreas_)
+        updateAreas_.push_back({area.x, area.y, area.width, area.height});
     // Many small areas cost the X server more than their bounding box.
     if (updateAreas_.size() > kMostUpdateAreas) {
         SDL_Rect box = updateAreas_.front();

@@ -17,6 +17,7 @@
 #include "platform/machine.h"
 #include "platform/print_spooler.h"
 #include "platform/terminal_console.h"
+#include "platform/window_conversion.h"
 
 namespace vld {
 
@@ -96,10 +97,6 @@ class SdlMachine : public Machine {
     // Where the picture is drawn: the stand-in, or the window surface when it is 32-bit;
     // nothing when neither can be had.
     SDL_Surface* drawingSurface();
-    // Converts the rows of the rectangle into the drawing surface (with `onlyDiffering`, only
-    // the part of each row that differs from what the window shows) and notes the window
-    // areas it changed in updateAreas_.
-    void convertChanged(const PixelRect& rect, bool onlyDiffering);
     void paintBorders();
     uint64_t now_us() const;
 
@@ -121,9 +118,8 @@ class SdlMachine : public Machine {
     std::array<uint32_t, 256> dacPixels_{};  // the DAC as pixel values of the surface
     Framebuffer::Pixels shown_{};            // the colour indices the window shows
     static constexpr size_t kMostUpdateAreas = 16;
-    std::vector<SDL_Rect> updateAreas_;              // of the frame being presented
-    std::vector<uint32_t> wide_;                     // a screen row widened for the window
-    int wideRow_ = -1, wideFrom_ = 0, wideTo_ = -1;  // which row and columns wide_ holds
+    std::vector<WindowArea> changedAreas_;  // of the frame being presented
+    std::vector<SDL_Rect> updateAreas_;     // the same, as the window is told of them
     ColourUsage usage_;
 
     uint64_t start_us_ = 0;

@@ -1,0 +1,131 @@
+#include "platform/window_conversion.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vld {
+
+namespace {
+
+// Columns compared at a time.
+constexpr int kWord = 8;
+// Equal columns between two stretches that differ, below which the two are written as one: a
+// stretch of its own costs a widening and a copy for each repeated row, a few columns cost
+// next to nothing.
+constexpr int kLeastGap = 2 * kWord;
+
+uint64_t word(const uint8_t* at) {
+    uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+// Calls `stretch(first, last)` for each stretch of the columns from..to where `row` differs
+// from `shown`, left to right, the first and last column of each differing.
+template <typename Stretch>
+void forEachDifferingStretch(const uint8_t* row, const uint8_t* shown, int from, int to,
+                             Stretch&& stretch) {
+    int first = -1, lastWordEnd = 0;
+    auto end = [&] {
+        int last = lastWordEnd;
+        while (row[last] == shown[last]) --last;
+        stretch(first, last);
+    };
+    for (int x = from; x <= to; x += kWord) {
+        int count = std::min(kWord, to - x + 1);
+        if (count == kWord ? word(row + x) == word(shown + x)
+                           : std::memcmp(row + x, shown + x, static_cast<size_t>(count)) == 0)
+            continue;
+        if (first >= 0 && x - lastWordEnd - 1 >= kLeastGap) {
+            end();
+            first = -1;
+        }
+        if (first < 0) {
+            first = x;
+            while (row[first] == shown[first]) ++first;
+        }
+        lastWordEnd = x + count - 1;
+    }
+    if (first >= 0) end();
+}
+
+// One screen row through the DAC, each pixel widened to `Scale` window pixels; a fixed scale
+// lets the compiler unroll the widening.
+template <int Scale>
+void widenRow(const uint8_t* source, int from, int to, const std::array<uint32_t, 256>& dac,
+              uint32_t* out) {
+    for (int x = from; x <= to; ++x) {
+        uint32_t pixel = dac[source[x]];
+        for (int repeat = 0; repeat < Scale; ++repeat) *out++ = pixel;
+    }
+}
+
+void widenRow(int scale, const uint8_t* source, int from, int to,
+              const std::array<uint32_t, 256>& dac, uint32_t* out) {
+    switch (scale) {
+        case 1:
+            return widenRow<1>(source, from, to, dac, out);
+        case 2:
+            return widenRow<2>(source, from, to, dac, out);
+        case 3:
+            return widenRow<3>(source, from, to, dac, out);
+        case 4:
+            return widenRow<4>(source, from, to, dac, out);
+        default:
+            for (int x = from; x <= to; ++x) out = std::fill_n(out, scale, dac[source[x]]);
+    }
+}
+
+}  // namespace
+
+void convertToWindow(const Framebuffer& screen, const PixelRect& rect, bool onlyDiffering,
+                     const std::array<uint32_t, 256>& dac, Framebuffer::Pixels& shown,
+                     const WindowPixels& window, std::vector<WindowArea>& changed) {
+    const int scale = window.scale;
+    const size_t pitch = window.pitch;
+    PixelRect area;  // the screen rows of the area being gathered
+    auto endArea = [&] {
+        if (area.empty()) return;
+        changed.push_back({window.offsetX + area.x1 * scale, window.offsetY + area.y1 * scale,
+                           (area.x2 - area.x1 + 1) * scale, (area.y2 - area.y1 + 1) * scale});
+        area = {};
+    };
+    for (int y = rect.y1; y <= rect.y2; ++y) {
+        const uint8_t* source = screen.row(y);
+        uint8_t* shownRow = &shown[static_cast<size_t>(y) * kScreenWidth];
+        uint8_t* line = window.pixels + static_cast<size_t>(window.offsetY + y * scale) * pitch;
+        int rowFirst = -1, rowLast = -1;
+        auto write = [&](int first, int last) {
+            const auto width = static_cast<size_t>(last - first + 1);
+            const size_t bytes = width * static_cast<size_t>(scale) * sizeof(uint32_t);
+            uint8_t* at = line + static_cast<size_t>(window.offsetX + first * scale) * 4;
+            // A stretch like the one above (the reels' and the scroller's rows repeat) is a copy
+            // of the window row above, which shows it already; the window rows of the scale are
+            // copies of the first.
+            if (y > rect.y1 && std::memcmp(source + first, screen.row(y - 1) + first, width) == 0)
+                std::memcpy(at, at - pitch, bytes);
+            else
+                widenRow(scale, source, first, last, dac, reinterpret_cast<uint32_t*>(at));
+            for (int repeat = 1; repeat < scale; ++repeat)
+                std::memcpy(at + static_cast<size_t>(repeat) * pitch, at, bytes);
+            std::memcpy(shownRow + first, source + first, width);
+            if (rowFirst < 0) rowFirst = first;
+            rowLast = last;
+        };
+        if (onlyDiffering)
+            forEachDifferingStretch(source, shownRow, rect.x1, rect.x2, write);
+        else
+            write(rect.x1, rect.x2);
+        if (rowFirst < 0) {
+            endArea();
+        } else if (!area.empty() && area.y2 == y - 1) {
+            area.include(rowFirst, y, rowLast, y);
+        } else {
+            endArea();
+            area = {rowFirst, y, rowLast, y};
+        }
+    }
+    endArea();
+}
+
+}  // namespace vld
