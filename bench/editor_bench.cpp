@@ -192,11 +192,11 @@ BENCHMARK(BM_ImportGradientSheet)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMill
 
 // One frame of the reels in full motion, at the scale given (the editor shows them at 2).
 void BM_ReelFrame(benchmark::State& state) {
-    IconSet icons = sampleSet();
+    IndexedPicture strip = reelStrip(sampleSet(), 1);
     SpinPlan plan = planSpin({3, 7, 10});
     IndexedPicture view;
     for (auto _ : state) {
-        drawReelView(icons, plan, 700, static_cast<int>(state.range(0)), view);
+        drawReelView(strip, plan, 700, static_cast<int>(state.range(0)), view);
         benchmark::DoNotOptimize(view.pixels.data());
     }
 }

@@ -116,12 +116,14 @@ std::optional<std::vector<uint8_t>> encodeSpinGif(const IconSet& icons, const Sp
                                                   bool loop) {
     std::vector<SpinFrame> frames = spinFrames(plan, fps, loop);
     // A frame is written once the next one shows whether it brings anything new.
-    IndexedPicture pending = reelView(icons, plan, frames[0].time_ms, scale), next;
+    const IndexedPicture strip = reelStrip(icons, 1);
+    IndexedPicture pending, next;
+    drawReelView(strip, plan, frames[0].time_ms, scale, pending);
     GifWriter writer(pending.width, pending.height, palette, loop);
     PixelRect pendingArea{0, 0, pending.width - 1, pending.height - 1};
     int pendingDelay_cs = frames[0].delay_cs;
     for (size_t k = 1; k < frames.size(); ++k) {
-        drawReelView(icons, plan, frames[k].time_ms, scale, next);
+        drawReelView(strip, plan, frames[k].time_ms, scale, next);
         PixelRect area = changedArea(pending, next);
         if (area.empty()) {
             pendingDelay_cs += frames[k].delay_cs;

@@ -138,7 +138,7 @@ int motionBlurRows(double speed_px_per_ms) {
     return std::min(rows, kLongestBlur);
 }
 
-void drawReelView(const IconSet& icons, const SpinPlan& plan, double time_ms, int scale,
+void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
                   IndexedPicture& view) {
     view.width = kReelViewWidth_px * scale;
     view.height = kReelViewHeight_px * scale;
@@ -155,21 +155,28 @@ void drawReelView(const IconSet& icons, const SpinPlan& plan, double time_ms, in
     bar(0, 0, 0, bottom, kReelFrameColour);
     bar(right, 0, right, bottom, kReelFrameColour);
 
-    const IndexedPicture strip = reelStrip(icons, 1);  // row after row, for whole-row copies
     const int shownRows = kSymbolsShown * kIconSize * scale;
     for (int reel = 0; reel < kReelCount; ++reel) {
         int top = static_cast<int>(std::lround(reelPosition(plan, reel, time_ms) * scale));
         int blur = motionBlurRows(reelSpeed(plan, reel, time_ms));
         int left = reelLeft_px(reel) * scale;
+        const ColourIndex* above = nullptr;  // the shown row above and its strip row
+        int aboveStripRow = -1;
         for (int row = 0; row < shownRows; ++row) {
             // Each shown row repeats one strip row along the motion: a blur of whole rows
             // keeps every pixel a colour of the set.
             int stripRow = (top + row) / scale % kStripLength_px;
             stripRow -= stripRow % blur;
-            const ColourIndex* from = &strip.pixels[static_cast<size_t>(stripRow) * kIconSize];
             ColourIndex* out =
                 &view.pixels[static_cast<size_t>(kReelInset_px * scale + row) * view.width + left];
-            widen(from, kIconSize, scale, out);
+            // Rows of one strip row follow each other: the scale's and the blur's.
+            if (stripRow == aboveStripRow)
+                std::copy_n(above, kIconSize * scale, out);
+            else
+                widen(&strip.pixels[static_cast<size_t>(stripRow) * kIconSize], kIconSize, scale,
+                      out);
+            above = out;
+            aboveStripRow = stripRow;
         }
     }
     bar(kReelFrame_px, kPayLineY_px, right - kReelFrame_px, kPayLineY_px, kPayLineColour);
@@ -177,7 +184,7 @@ void drawReelView(const IconSet& icons, const SpinPlan& plan, double time_ms, in
 
 IndexedPicture reelView(const IconSet& icons, const SpinPlan& plan, double time_ms, int scale) {
     IndexedPicture view;
-    drawReelView(icons, plan, time_ms, scale, view);
+    drawReelView(reelStrip(icons, 1), plan, time_ms, scale, view);
     return view;
 }
 

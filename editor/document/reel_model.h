@@ -80,12 +80,13 @@ struct IndexedPicture {
     bool operator==(const IndexedPicture&) const = default;
 };
 
-// The window with the three reels at that time, each view pixel N x N screen pixels.
-void drawReelView(const IconSet& icons, const SpinPlan& plan, double time_ms, int scale,
-                  IndexedPicture& view);
-IndexedPicture reelView(const IconSet& icons, const SpinPlan& plan, double time_ms, int scale);
-
 // The ten icons stacked top to bottom in reel order, N x N screen pixels each.
 IndexedPicture reelStrip(const IconSet& icons, int scale);
+
+// The window with the three reels at that time, each view pixel N x N screen pixels. Frame
+// after frame, drawReelView takes the set's strip at 1x (reelStrip(icons, 1)), made once.
+void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
+                  IndexedPicture& view);
+IndexedPicture reelView(const IconSet& icons, const SpinPlan& plan, double time_ms, int scale);
 
 }  // namespace vld

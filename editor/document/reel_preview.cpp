@@ -16,18 +16,15 @@ constexpr int kLeft = kReelPreviewArea.x1, kTop = kReelPreviewArea.y1;
 
 // Puts the rows of the view that differ from what the screen shows; the screen keeps the
 // record of what changed, so a frame shows only those rows.
-void showView(Editor& ed, const IndexedPicture& view, IndexedPicture& shown) {
+void showView(Editor& ed, const IndexedPicture& view) {
     Framebuffer& screen = ed.machine.screen();
     for (int y = 0; y < view.height; ++y) {
         auto row = view.pixels.begin() + static_cast<std::ptrdiff_t>(y) * view.width;
-        if (!shown.pixels.empty() &&
-            std::equal(row, row + view.width,
-                       shown.pixels.begin() + static_cast<std::ptrdiff_t>(y) * view.width))
-            continue;
-        std::copy(row, row + view.width, screen.row(kTop + y) + kLeft);
+        uint8_t* shown = screen.row(kTop + y) + kLeft;
+        if (std::equal(row, row + view.width, shown)) continue;
+        std::copy(row, row + view.width, shown);
         screen.touch(kLeft, kTop + y, kLeft + view.width - 1, kTop + y);
     }
-    shown = view;
 }
 
 // A click (held until it is let go) or a key (both codes of an extended one) ends the show.
@@ -51,15 +48,16 @@ void showReelPreview(Editor& ed, const ReelStops& stops) {
     ImageBuffer under(imageSize(kLeft, kTop, right, bottom));
     ed.gfx.grabImage(kLeft, kTop, right, bottom, under);
 
-    IndexedPicture view, shown;
+    const IndexedPicture strip = reelStrip(ed.icons, 1);
+    IndexedPicture view;
     const uint64_t start_ms = ed.machine.now_ms();
     bool resting = false;
     do {
         if (!resting) {
             double time_ms = static_cast<double>(ed.machine.now_ms() - start_ms);
             resting = time_ms >= plan.duration_ms;
-            drawReelView(ed.icons, plan, time_ms, kReelPreviewScale, view);
-            showView(ed, view, shown);
+            drawReelView(strip, plan, time_ms, kReelPreviewScale, view);
+            showView(ed, view);
             // A frame at every retrace while they move; at rest the poll below sleeps.
             if (!resting) waitRetrace(ed);
         }
