@@ -109,7 +109,7 @@ void EmulatedVga::setMode(uint8_t mode) {
 }
 
 void EmulatedVga::outb(uint16_t port, uint8_t value) {
-    portsUsed_.insert(port);
+    portsUsed_.set(port);
     lastAccessWasStatusRead_ = false;
     if (port == kSequencerIndex) sequencer_.select(value);
     if (port == kSequencerData) sequencer_.selected() = value;
@@ -149,7 +149,7 @@ void EmulatedVga::outw(uint16_t port, uint16_t value) {
 }
 
 uint8_t EmulatedVga::inb(uint16_t port) {
-    portsUsed_.insert(port);
+    portsUsed_.set(port);
     if (isInputStatus(port)) return readInputStatus();
     lastAccessWasStatusRead_ = false;
     if (port == kSequencerData) return sequencer_.selected();

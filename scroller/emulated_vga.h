@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
-#include <set>
 
 #include "platform/machine.h"
 
@@ -68,7 +68,8 @@ class EmulatedVga {
     uint8_t attribute(size_t index) const { return attribute_[index]; }
     const std::array<Rgb6, 256>& dac() const { return dac_; }
     uint8_t plane(int plane, uint16_t offset) const { return planes_[plane][offset]; }
-    const std::set<uint16_t>& portsUsed() const { return portsUsed_; }
+    // Which ports the program has written or read.
+    const std::bitset<65536>& portsUsed() const { return portsUsed_; }
     int framesShown() const { return framesShown_; }
 
   private:
@@ -91,7 +92,7 @@ class EmulatedVga {
     uint8_t dacWriteIndex_ = 0;
     int dacComponent_ = 0;
     std::array<std::array<uint8_t, 65536>, 4> planes_{};
-    std::set<uint16_t> portsUsed_;
+    std::bitset<65536> portsUsed_;  // a bit a port: the scroller writes one for every pixel
 
     // The retrace: it begins at each of the machine's frames and lasts a millisecond.
     uint64_t retraceEnds_ms_ = 0;

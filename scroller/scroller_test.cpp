@@ -241,7 +241,7 @@ TEST_F(ModeXTest, BadArgumentsAreRefusedBeforeAnythingChanges) {
         EXPECT_EQ(setModeX(vga, state, c.width, c.height, c.split), -1)
             << c.width << " " << c.height << " " << c.split;
         EXPECT_EQ(vga.mode(), 3);
-        EXPECT_TRUE(vga.portsUsed().empty());
+        EXPECT_TRUE(vga.portsUsed().none());
     }
     EXPECT_EQ(setModeX(vga, state, 328, 200, 320), 0) << "a split line of 320 or more means 200";
 }
@@ -295,10 +295,10 @@ TEST_F(ModeXTest, AMonochromeCardUsesTheMonochromePorts) {
     ASSERT_EQ(setModeX(monoVga, state, 328, 200, 200), 0);
     panTo(monoVga, state, 3, 0);
     EXPECT_EQ(state.crtcPort, 0x3B4);
-    EXPECT_TRUE(monoVga.portsUsed().count(0x3B4));
-    EXPECT_TRUE(monoVga.portsUsed().count(0x3BA));
-    EXPECT_FALSE(monoVga.portsUsed().count(0x3D4));
-    EXPECT_FALSE(monoVga.portsUsed().count(0x3DA));
+    EXPECT_TRUE(monoVga.portsUsed().test(0x3B4));
+    EXPECT_TRUE(monoVga.portsUsed().test(0x3BA));
+    EXPECT_FALSE(monoVga.portsUsed().test(0x3D4));
+    EXPECT_FALSE(monoVga.portsUsed().test(0x3DA));
 }
 
 // --- the picture file -----------------------------------------------------------------------
