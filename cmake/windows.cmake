@@ -11,6 +11,21 @@ set(DATA_DIR ${CMAKE_BINARY_DIR}/data)
 add_custom_target(data_files ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELDAMOR_HOST_DATA} ${DATA_DIR}
   COMMENT "Copying the data files of the desktop build")
+# The programs' icon, from the desktop's 64 x 64 picture, in each program: Explorer, the taskbar
+# and the window show it; the package's shortcuts and installer take the same file.
+find_program(VELDAMOR_CONVERT convert REQUIRED)
+set(WINDOWS_ICON ${CMAKE_BINARY_DIR}/veldamor.ico)
+add_custom_command(
+  OUTPUT ${WINDOWS_ICON}
+  COMMAND ${VELDAMOR_CONVERT} ${VELDAMOR_HOST_DATA}/veldamor.png -define icon:auto-resize=64,48,32,16
+          ${WINDOWS_ICON}
+  DEPENDS ${VELDAMOR_HOST_DATA}/veldamor.png
+  COMMENT "Drawing the programs' icon")
+enable_language(RC)
+file(WRITE ${CMAKE_BINARY_DIR}/veldamor_icon.rc "1 ICON \"${WINDOWS_ICON}\"\n")
+set_source_files_properties(${CMAKE_BINARY_DIR}/veldamor_icon.rc PROPERTIES OBJECT_DEPENDS ${WINDOWS_ICON})
+target_sources(vldedit PRIVATE ${CMAKE_BINARY_DIR}/veldamor_icon.rc)
+target_sources(scroller PRIVATE ${CMAKE_BINARY_DIR}/veldamor_icon.rc)
 # Printing goes through the Windows spooler.
 target_link_libraries(veldamor_platform PUBLIC winspool)
 

@@ -26,7 +26,7 @@ toolchain="$root/cmake/mingw-w64.cmake"
 prefix="$out/libs"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-"$root/scripts/install_missing.sh" g++-mingw-w64-x86-64-posix wine64 cmake ninja-build googletest
+"$root/scripts/install_missing.sh" g++-mingw-w64-x86-64-posix wine64 cmake ninja-build googletest imagemagick
 [ -f "$root/build/data/vld.002" ] || { "$root/scripts/setup.sh"; "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release; }
 "$root/scripts/debian_sources.sh" "$out/sources" zlib=zlib/zlib1g libpng=libpng1.6/libpng16-16 \
   giflib=giflib/libgif7 sdl2=libsdl2/libsdl2-2.0-0
@@ -62,11 +62,11 @@ if $run_tests; then
 fi
 if $run_e2e; then
   echo "== the programs under wine in a virtual X display"
-  "$root/scripts/install_missing.sh" xvfb xdotool imagemagick
+  "$root/scripts/install_missing.sh" xvfb xdotool
   "$root/tests/e2e/windows_programs.sh" "$out" "$root/build"
 fi
 if $make_package; then
-  "$root/scripts/install_missing.sh" nsis zip unzip imagemagick xvfb xdotool
+  "$root/scripts/install_missing.sh" nsis zip unzip xvfb xdotool
   "$root/scripts/windows_package.sh" "$out"
   echo "== the installer under wine: install, the double click on a reel file, uninstall"
   "$root/tests/e2e/windows_installer.sh" "$out"

@@ -22,7 +22,7 @@ x86_64-w64-mingw32-strip "$stage"/*.exe
 # app's icons, which Windows takes from the .ico instead.
 cp -r "$out/data" "$stage/data"
 rm -f "$stage"/data/*.png
-convert "$out/data/veldamor.png" -define icon:auto-resize=64,48,32,16 "$stage/veldamor.ico"
+cp "$out/veldamor.ico" "$stage/"
 cp "$root/README.md" "$stage/README.md"
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 

@@ -52,6 +52,9 @@ for file in vldedit.exe scroller.exe vldreel.exe uninstall.exe veldamor.ico READ
   [ -f "$installed/$file" ] || fail "$file is not in $installed"
 done
 cmp -s "$windows/package/$name/vldedit.exe" "$installed/vldedit.exe" || fail "vldedit.exe differs"
+for program in vldedit.exe scroller.exe; do  # Explorer and the taskbar show their own icon
+  x86_64-w64-mingw32-objdump -h "$installed/$program" | grep -q '\.rsrc' || fail "$program has no icon"
+done
 for link in VELDAMOR.lnk "VELDAMOR scroller.lnk"; do
   [ -f "$menu/$link" ] || fail "no $link in the Start menu"
 done
