@@ -9,12 +9,6 @@
 
 namespace vld {
 
-size_t imageSize(int x1, int y1, int x2, int y2) {
-    size_t width = static_cast<size_t>(std::abs(x2 - x1) + 1);
-    size_t height = static_cast<size_t>(std::abs(y2 - y1) + 1);
-    return width * height + 4;
-}
-
 GraphicsKernel::GraphicsKernel(Machine& machine)
     : machine_(machine), screen_(machine.screen()), floodStamp_(kScreenWidth * kScreenHeight, 0) {}
 

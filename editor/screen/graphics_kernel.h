@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/core/image_buffer.h"
 #include "editor/screen/driver_file.h"
 #include "platform/machine.h"
 
@@ -17,11 +18,6 @@ inline constexpr int16_t kDriverNotFound = -3;
 inline constexpr int16_t kDriverInvalid = -4;
 
 enum class TextDirection : uint8_t { Horizontal };
-
-// Bytes an image copy of the rectangle needs: a 4-byte header (width, height) and one byte a
-// pixel.
-size_t imageSize(int x1, int y1, int x2, int y2);
-using ImageBuffer = std::vector<uint8_t>;
 
 // The drawing kernel of the editor: the 640 x 480 x 256 screen through a viewport, one draw
 // colour for lines, outlines and text, one solid fill colour for bars, floods and discs.
