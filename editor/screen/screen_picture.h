@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/byte_file.h"
+#include "editor/core/picture_reader.h"
 #include "platform/machine.h"
 
 namespace vld {
@@ -21,13 +21,6 @@ struct Editor;
 //   size - 769     1  marker, ignored
 //   size - 768   768  palette, 256 entries of red, green, blue in 8-bit values
 inline constexpr size_t kPictureHeaderSize = 157;
-inline constexpr size_t kPictureReadBufferSize = 4096;
-
-struct PictureReader {
-    ByteFile file;
-    std::array<uint8_t, kPictureReadBufferSize> buffer{};
-    size_t position = kPictureReadBufferSize;  // at the end: the buffer is empty
-};
 
 // Opens a data file for decoding; an error that stops it is an IoError.
 void openScreenPicture(Editor& ed, std::string_view fileName);
