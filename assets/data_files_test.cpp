@@ -6,7 +6,9 @@
 #include <string>
 
 #include "editor/core/layout.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/screen_picture.h"
 #include "tests/test_support.h"
 
 namespace vld {

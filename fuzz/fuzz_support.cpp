@@ -1,6 +1,7 @@
 #include "fuzz/fuzz_support.h"
 
 #include "editor/document/document.h"
+#include "editor/screen/graphics_kernel.h"
 
 namespace vld::fuzz {
 

@@ -13,6 +13,7 @@
 #include "editor/document/board.h"
 #include "editor/files/png_image.h"
 #include "editor/files/reel_png.h"
+#include "editor/screen/graphics_kernel.h"
 #include "reeltool/colour_match.h"
 #include "tests/test_support.h"
 

@@ -10,6 +10,7 @@
 #include "editor/core/layout.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/files/text_reader.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/shell/start_sequence.h"
 #include "platform/standard_colours.h"
 #include "scroller/emulated_vga.h"

@@ -12,6 +12,9 @@
 #include <random>
 
 #include "editor/document/document.h"
+#include "editor/screen/driver_file.h"
+#include "editor/screen/graphics_kernel.h"
+#include "editor/screen/mouse_pointer.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/shell/main_loop.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/core/editor.h"
+#include "editor/screen/mouse_pointer.h"
 #include "platform/scripted_machine.h"
 
 // Skips the rest of a test that needs what only POSIX systems have (FIFOs, signals, a file

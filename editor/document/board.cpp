@@ -4,6 +4,8 @@
 
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
+#include "editor/screen/graphics_kernel.h"
+#include "editor/screen/mouse_pointer.h"
 
 namespace vld {
 

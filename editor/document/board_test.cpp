@@ -8,6 +8,8 @@
 
 #include "editor/core/layout.h"
 #include "editor/document/document.h"
+#include "editor/screen/graphics_kernel.h"
+#include "editor/screen/mouse_pointer.h"
 #include "tests/test_support.h"
 
 namespace vld {

@@ -4,8 +4,11 @@
 
 #include "editor/core/editor.h"
 #include "editor/document/document.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
+#include "editor/screen/palette_effects.h"
 #include "platform/key_codes.h"
 
 namespace vld {

@@ -5,6 +5,7 @@
 #include "editor/core/editor.h"
 #include "editor/document/board.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/palette_effects.h"
 
 namespace vld {
 

@@ -4,6 +4,8 @@
 
 #include "editor/core/layout.h"
 #include "editor/document/board.h"
+#include "editor/screen/graphics_kernel.h"
+#include "editor/screen/mouse_pointer.h"
 #include "tests/test_support.h"
 
 namespace vld {

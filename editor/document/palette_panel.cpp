@@ -2,8 +2,10 @@
 
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
 
 namespace vld {
 

@@ -3,8 +3,11 @@
 #include <cctype>
 
 #include "editor/core/editor.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
+#include "editor/screen/palette_effects.h"
 #include "platform/key_codes.h"
 
 namespace vld {

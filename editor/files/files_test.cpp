@@ -25,6 +25,7 @@
 #include "editor/files/reel_data_file.h"
 #include "editor/files/safe_write.h"
 #include "editor/files/text_reader.h"
+#include "editor/screen/graphics_kernel.h"
 #include "tests/test_support.h"
 
 namespace vld {

@@ -7,8 +7,10 @@
 #include "editor/document/document.h"
 #include "editor/files/file_lists.h"
 #include "editor/files/file_prompt.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
 #include "platform/byte_file.h"
 
 namespace vld {

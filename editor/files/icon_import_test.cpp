@@ -4,6 +4,7 @@
 
 #include "editor/core/editor.h"
 #include "editor/document/board.h"
+#include "editor/screen/graphics_kernel.h"
 #include "platform/byte_file.h"
 #include "tests/test_support.h"
 

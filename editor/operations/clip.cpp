@@ -9,8 +9,11 @@
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
 #include "editor/operations/colour_picks.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
+#include "editor/screen/palette_effects.h"
 
 namespace vld {
 

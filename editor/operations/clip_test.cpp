@@ -5,6 +5,8 @@
 #include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
+#include "editor/screen/graphics_kernel.h"
+#include "editor/screen/mouse_pointer.h"
 #include "tests/operations_fixture.h"
 #include "tests/test_support.h"
 

@@ -6,8 +6,10 @@
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
 #include "editor/operations/colour_picks.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
 
 namespace vld {
 

@@ -8,7 +8,9 @@
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
 
 namespace vld {
 

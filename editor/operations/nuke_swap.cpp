@@ -7,8 +7,10 @@
 #include "editor/core/layout.h"
 #include "editor/document/board.h"
 #include "editor/document/document.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
 
 namespace vld {
 

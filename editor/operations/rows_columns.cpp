@@ -7,6 +7,7 @@
 #include "editor/document/undo.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
 
 namespace vld {
 

@@ -4,6 +4,7 @@
 
 #include "editor/core/editor.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
 #include "platform/key_codes.h"
 
 namespace vld {

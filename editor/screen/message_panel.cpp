@@ -1,7 +1,9 @@
 #include "editor/screen/message_panel.h"
 
 #include "editor/core/editor.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/input_waits.h"
+#include "editor/screen/mouse_pointer.h"
 #include "platform/key_codes.h"
 
 namespace vld {

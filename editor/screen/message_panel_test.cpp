@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/screen/graphics_kernel.h"
 #include "tests/test_support.h"
 
 namespace vld {

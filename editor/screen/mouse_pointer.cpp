@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/core/editor.h"
+#include "editor/screen/graphics_kernel.h"
 
 namespace vld {
 

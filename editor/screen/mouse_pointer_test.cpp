@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/screen/graphics_kernel.h"
 #include "tests/test_support.h"
 
 namespace vld {

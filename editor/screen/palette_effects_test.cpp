@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/document/document.h"
+#include "editor/screen/graphics_kernel.h"
 #include "tests/test_support.h"
 
 namespace vld {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "editor/core/editor.h"
+#include "editor/screen/graphics_kernel.h"
+#include "editor/screen/palette_effects.h"
 #include "platform/data_files.h"
 
 namespace vld {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "editor/screen/graphics_kernel.h"
 #include "tests/test_support.h"
 
 namespace vld {

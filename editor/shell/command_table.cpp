@@ -20,6 +20,7 @@
 #include "editor/operations/rows_columns.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
 #include "editor/shell/main_loop.h"
 #include "editor/tools/character_stamp.h"
 #include "editor/tools/tool_table.h"

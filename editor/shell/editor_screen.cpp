@@ -5,6 +5,9 @@
 #include "editor/document/board.h"
 #include "editor/document/palette_panel.h"
 #include "editor/screen/message_panel.h"
+#include "editor/screen/mouse_pointer.h"
+#include "editor/screen/palette_effects.h"
+#include "editor/screen/screen_picture.h"
 #include "editor/tools/tool_table.h"
 #include "platform/data_files.h"
 

@@ -4,6 +4,7 @@
 
 #include "editor/core/editor.h"
 #include "editor/files/text_reader.h"
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/message_panel.h"
 #include "platform/data_files.h"
 

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "editor/screen/graphics_kernel.h"
 #include "editor/screen/input_waits.h"
+#include "editor/screen/mouse_pointer.h"
 #include "editor/shell/command_table.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/shell/shortcuts.h"

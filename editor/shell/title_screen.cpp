@@ -4,6 +4,9 @@
 #include "editor/core/layout.h"
 #include "editor/files/printing.h"
 #include "editor/screen/input_waits.h"
+#include "editor/screen/mouse_pointer.h"
+#include "editor/screen/palette_effects.h"
+#include "editor/screen/screen_picture.h"
 #include "platform/data_files.h"
 #include "platform/key_codes.h"
 

@@ -5,6 +5,7 @@
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/undo.h"
+#include "editor/screen/mouse_pointer.h"
 
 namespace vld {
 
