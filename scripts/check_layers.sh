@@ -24,8 +24,6 @@ declare -A may=(
   [web]="$editor scroller reeltool assets platform"
   [fuzz]="*" [bench]="*" [tests]="*"
 )
-# The editor's context names the state records of the screen services it holds.
-declare -A allowed=([editor/core/editor.h]="editor/screen")
 
 folder_of() {
   local path=$1
@@ -46,7 +44,6 @@ while IFS= read -r file; do
     theirs=$(folder_of "$included")
     [ -n "${may[$theirs]+set}" ] || continue
     [ "$theirs" = "$own" ] && continue
-    [ "${allowed[$file]:-}" = "$theirs" ] && continue
     [[ " ${may[$own]} " == *" $theirs "* ]] && continue
     echo "$file includes $included: $own may include only ${may[$own]:-itself}"
     status=1

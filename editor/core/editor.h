@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -9,19 +10,21 @@
 
 #include "editor/core/editor_state.h"
 #include "editor/core/icon_set.h"
-#include "editor/screen/graphics_kernel.h"
-#include "editor/screen/mouse_pointer.h"
-#include "editor/screen/palette_effects.h"
-#include "editor/screen/screen_picture.h"
+#include "editor/core/palette_state.h"
+#include "editor/core/picture_reader.h"
+#include "editor/core/pointer_state.h"
 #include "platform/machine.h"
 
 namespace vld {
 
+class GraphicsKernel;
+
 // Everything the editor's procedures work on: the machine, the screen services, the document
 // and the editor's state. One per run, so every test starts from a fresh editor.
 struct Editor {
-    explicit Editor(Machine& onMachine, std::vector<std::string> commandLine = {})
-        : machine(onMachine), arguments(std::move(commandLine)), gfx(onMachine) {}
+    // Made where the screen services are known (editor/screen/editor_services.cpp).
+    explicit Editor(Machine& onMachine, std::vector<std::string> commandLine = {});
+    ~Editor();
 
     Machine& machine;
     std::vector<std::string> arguments;  // the parameters after the program name
@@ -32,12 +35,16 @@ struct Editor {
     // none for a set that has not been in one.
     std::optional<std::filesystem::path> reelFile;
 
-    GraphicsKernel gfx;
+  private:
+    std::unique_ptr<GraphicsKernel> kernel_;  // held by pointer: this floor names only its class
+
+  public:
+    GraphicsKernel& gfx;
     MouseState mouse{};
     bool mousePresent = false;
     PointerState pointer{};
-    PointerShape arrowShape = arrowPointerShape();
-    PointerShape paintPotShape = fillPointerShape();
+    PointerShape arrowShape;
+    PointerShape paintPotShape;
     WorkingPalette palette{};
     PaletteAnimation animation{};
     PictureReader picture{};

@@ -2,7 +2,6 @@
 
 #include "editor/core/layout.h"
 #include "editor/core/pointer_state.h"
-#include "editor/screen/graphics_kernel.h"
 
 namespace vld {
 
