@@ -4,7 +4,7 @@
 # programs, their data and the Start-menu entries for the user and nothing for the machine;
 # .rdf files are the editor's, and the command Explorer runs for a double click on one starts
 # the editor on it; the quiet uninstall that Windows' list of programs runs leaves no file and
-# no registry entry behind. About 45 s on two cores.
+# no registry entry behind but the user's own. About 45 s on two cores.
 #   windows_installer.sh WINDOWS_BUILD
 windows=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
@@ -87,6 +87,9 @@ click_at 590 118                           # Yes
 wait_for_exit 10
 "$wineserver" -w
 
+# A set the user saved in the installation folder (or a data folder of their own) is theirs.
+cp "$workdir/My reels/fruits.rdf" "$installed/mine.rdf"
+mkdir "$installed/data/mine"
 uninstall=$(registry_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VELDAMOR' \
   QuietUninstallString)
 [[ "$uninstall" =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "the quiet uninstall is '$uninstall'"
@@ -95,6 +98,10 @@ uninstall=$(registry_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Unins
   fail "the uninstaller failed"
 left=$(registry_entries)
 [ -z "$left" ] || fail "the registry still names VELDAMOR: $left"
+[ -d "$installed" ] || fail "the uninstall deleted the user's own files in its folder"
+left=$(cd "$installed" && find . | sort | tr '\n' ' ')
+[ "$left" = ". ./data ./data/mine ./mine.rdf " ] || fail "the uninstall left in its folder: $left"
+rm -r "$installed"
 # That copy goes when Windows next starts, as wine's restart does; the empty temporary folder it
 # was in stays (NSIS names it for deletion before the file in it) until the temporary files are
 # cleaned up. Windows' folder of the user's programs stays for the others.
