@@ -31,11 +31,12 @@ screenshot editor
 expect_pixel editor 70 70 "113,121,133"    # board cell (10,10) in the background colour
 click_cell 7 9                             # freehand, left colour black
 click_at 483 45                            # Save
-sleep 0.5
+sleep 1                                    # wine on a busy machine: the prompt may be slow
 xdotool type --delay 80 "reels"
+screenshot saving
 xdotool key Return
-sleep 1
-[ -f reels.rdf ] || fail "no reels.rdf written"
+for _ in $(seq 1 20); do [ -f reels.rdf ] && break; sleep 0.25; done
+[ -f reels.rdf ] || fail "no reels.rdf written (the prompt is in saving.png)"
 [ "$(stat -c %s reels.rdf)" -eq 41470 ] || fail "reels.rdf is not 41470 bytes"
 # Pixel (X,9) of icon 1 is byte 34 + ((9-1)*64 + X-1)*10: (7,9) black, (8,9) as the rest.
 byte() { od -An -tu1 -j $((34 + (8 * 64 + $1 - 1) * 10)) -N1 reels.rdf | tr -d ' '; }
