@@ -21,7 +21,8 @@ namespace vld {
 namespace {
 
 using Point = std::pair<int, int>;
-constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton;
+using test::kLeft;
+using test::kRight;
 
 PixelGrid randomIcon(std::mt19937& random) {
     PixelGrid icon;

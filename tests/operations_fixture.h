@@ -14,8 +14,6 @@
 
 namespace vld::test {
 
-inline constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton,
-                         kBoth = kLeftButton | kRightButton;
 inline constexpr uint8_t kDark = 1;
 
 class OperationsTest : public test::ScreenTest {

@@ -64,6 +64,10 @@ struct DataDirectoryOverride : EnvironmentOverride {
         : EnvironmentOverride("VELDAMOR_DATA_DIR", directory.string()) {}
 };
 
+// The buttons of a scripted click, for short.
+inline constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton,
+                         kBoth = kLeftButton | kRightButton;
+
 // A fresh editor on a scripted machine with graphics open, as the start sequence leaves it.
 struct EditorFixture {
     ScriptedMachine machine;

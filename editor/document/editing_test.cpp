@@ -11,7 +11,9 @@
 namespace vld {
 namespace {
 
-constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton, kBoth = kLeftButton | kRightButton;
+using test::kBoth;
+using test::kLeft;
+using test::kRight;
 
 class EditingTest : public test::ScreenTest {
   protected:

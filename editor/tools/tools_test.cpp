@@ -14,7 +14,9 @@
 namespace vld {
 namespace {
 
-constexpr uint8_t kLeft = kLeftButton, kRight = kRightButton, kBoth = kLeftButton | kRightButton;
+using test::kBoth;
+using test::kLeft;
+using test::kRight;
 
 class ToolTest : public test::ScreenTest {
   protected:
