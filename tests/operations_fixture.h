@@ -1,7 +1,8 @@
 #pragma once
 
 // The fixtures the operations' tests share: an editor screen with the colours 40 and 90 in
-// hand, and the clicks of a copy and a paste.
+// hand, and the clicks of a copy and a paste. The tests are written in vld::test, so that they
+// name these and the test support as they stand.
 
 #include <gtest/gtest.h>
 

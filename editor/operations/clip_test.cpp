@@ -10,13 +10,8 @@
 #include "tests/operations_fixture.h"
 #include "tests/test_support.h"
 
-namespace vld {
+namespace vld::test {
 namespace {
-
-using test::ClipTest;
-using test::kDark;
-using test::kLeft;
-using test::kRight;
 
 // --- clip -------------------------------------------------------------------------------------
 
@@ -190,4 +185,4 @@ TEST_F(ClipTest, ThePreviewRisesIntoThePanel) {
 }
 
 }  // namespace
-}  // namespace vld
+}  // namespace vld::test

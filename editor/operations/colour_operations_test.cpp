@@ -8,13 +8,8 @@
 #include "tests/operations_fixture.h"
 #include "tests/test_support.h"
 
-namespace vld {
+namespace vld::test {
 namespace {
-
-using test::kBoth;
-using test::kLeft;
-using test::kRight;
-using test::OperationsTest;
 
 // --- zap, swap colour, checker -------------------------------------------------------------
 
@@ -118,4 +113,4 @@ TEST_F(OperationsTest, CheckerCorners) {
 }
 
 }  // namespace
-}  // namespace vld
+}  // namespace vld::test

@@ -8,13 +8,8 @@
 #include "tests/operations_fixture.h"
 #include "tests/test_support.h"
 
-namespace vld {
+namespace vld::test {
 namespace {
-
-using test::kBoth;
-using test::kLeft;
-using test::kRight;
-using test::OperationsTest;
 
 // --- shift, flip, rotate, spray --------------------------------------------------------------
 
@@ -99,4 +94,4 @@ TEST_F(OperationsTest, SprayWithBothButtonsUsesTheRightColourAndLeavesItActive) 
 }
 
 }  // namespace
-}  // namespace vld
+}  // namespace vld::test

@@ -8,11 +8,8 @@
 #include "tests/operations_fixture.h"
 #include "tests/test_support.h"
 
-namespace vld {
+namespace vld::test {
 namespace {
-
-using test::kRight;
-using test::OperationsTest;
 
 // --- nuke and swap ----------------------------------------------------------------------------
 
@@ -119,4 +116,4 @@ TEST_F(OperationsTest, SwapIconsWithTheSameIconTwiceAborts) {
 }
 
 }  // namespace
-}  // namespace vld
+}  // namespace vld::test

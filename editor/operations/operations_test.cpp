@@ -10,10 +10,8 @@
 #include "tests/operations_fixture.h"
 #include "tests/test_support.h"
 
-namespace vld {
+namespace vld::test {
 namespace {
-
-using test::ClipTest;
 
 // --- what every operation leaves behind ------------------------------------------------------
 
@@ -126,4 +124,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& outcome) { return outcome.param.name; });
 
 }  // namespace
-}  // namespace vld
+}  // namespace vld::test

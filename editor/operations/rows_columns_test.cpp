@@ -8,13 +8,8 @@
 #include "tests/operations_fixture.h"
 #include "tests/test_support.h"
 
-namespace vld {
+namespace vld::test {
 namespace {
-
-using test::kBoth;
-using test::kLeft;
-using test::kRight;
-using test::OperationsTest;
 
 // --- rows and columns -------------------------------------------------------------------------
 
@@ -186,4 +181,4 @@ TEST_F(OperationsTest, APressOffTheBoardOrWithBothButtonsAborts) {
 }
 
 }  // namespace
-}  // namespace vld
+}  // namespace vld::test
