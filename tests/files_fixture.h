@@ -1,0 +1,57 @@
+#pragma once
+
+// The fixture the file commands' tests share: an editor screen in a scratch folder of its own,
+// a save and a load typed at their prompts, and the files they are given. The tests are written
+// in vld::test, so that they name these and the test support as they stand.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/core/layout.h"
+#include "editor/files/reel_data_file.h"
+#include "tests/test_support.h"
+
+namespace vld::test {
+
+class FilesTest : public test::ScreenTest {
+  protected:
+    test::TemporaryDirectory directory;
+    // Keys for the next prompt, after the waiting keys its command throws away.
+    void typeAtPrompt(const std::string& keys) { machine.idle().idle().type(keys); }
+    void save(const std::string& name) {
+        click(layout::kSaveButton);
+        typeAtPrompt(name + "\r");
+    }
+    void load(const std::string& name) {
+        click(layout::kLoadButton);
+        typeAtPrompt(name + "\r");
+    }
+    // A valid reel data file's bytes with every pixel of icon i (1..10) set to i.
+    static std::vector<uint8_t> numberedSet() {
+        IconSet set;
+        for (int icon = 1; icon <= kIconCount; ++icon)
+            set.icon(icon).fill(static_cast<uint8_t>(icon));
+        return encodeReelDataFile(set);
+    }
+};
+
+// A PCX file of one plane of 8 bits, its picture from (x1, y1) to (x2, y2), and then the codes.
+inline std::vector<uint8_t> pcxFile(int x1, int y1, int x2, int y2,
+                                    const std::vector<uint8_t>& codes) {
+    std::vector<uint8_t> bytes(128, 0);
+    bytes[0] = 10;
+    bytes[3] = 8;
+    bytes[65] = 1;  // one plane
+    for (auto [at, value] : {std::pair{4, x1}, {6, y1}, {8, x2}, {10, y2}}) {
+        bytes[at] = static_cast<uint8_t>(value);
+        bytes[at + 1] = static_cast<uint8_t>(value >> 8);
+    }
+    bytes.insert(bytes.end(), codes.begin(), codes.end());
+    return bytes;
+}
+
+}  // namespace vld::test
