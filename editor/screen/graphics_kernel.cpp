@@ -9,8 +9,7 @@
 
 namespace vld {
 
-GraphicsKernel::GraphicsKernel(Machine& machine)
-    : machine_(machine), screen_(machine.screen()), floodStamp_(kScreenWidth * kScreenHeight, 0) {}
+GraphicsKernel::GraphicsKernel(Machine& machine) : machine_(machine), screen_(machine.screen()) {}
 
 void GraphicsKernel::openGraphics() {
     auto path = findDataFile("VISTERA.002");

@@ -8,6 +8,9 @@ void GraphicsKernel::floodArea(int seedX, int seedY, uint8_t border) {
     Clip c = clip();
     int startX = viewX1_ + seedX, startY = viewY1_ + seedY;
     if (startX < c.x1 || startX > c.x2 || startY < c.y1 || startY > c.y2) return;
+    // The marks are made at the first fill, not while the program starts: a megabyte of
+    // zeros is a millisecond of page faults before the window.
+    if (floodStamp_.empty()) floodStamp_.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
     if (++currentStamp_ == 0) {  // the stamp wrapped: old marks could look current
         std::fill(floodStamp_.begin(), floodStamp_.end(), 0);
         currentStamp_ = 1;
