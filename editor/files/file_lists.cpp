@@ -50,7 +50,11 @@ void listFiles(Editor& ed, const Rect& button, const char* title, std::string_vi
         onPage = 0;
         if (!pauseForMore(ed)) return;
     }
-    showMessage(ed, Scroll::Up, kValueColour, " " + std::to_string(total) + " file(s)");
+    // Appended in turn: GCC 12 at -O3 warns of a false overlap in `" " + std::to_string(...)`.
+    std::string count = " ";
+    count += std::to_string(total);
+    count += " file(s)";
+    showMessage(ed, Scroll::Up, kValueColour, count);
     showMessage(ed, Scroll::Up, kDoneColour, "Ok.");
 }
 
