@@ -12,6 +12,7 @@
 #include "editor/shell/command_table.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/shell/shortcuts.h"
+#include "editor/tools/tool_table.h"
 #include "tests/test_support.h"
 
 namespace vld {
@@ -269,6 +270,10 @@ auto selects(ToolCode tool, const char* message) {
         EXPECT_EQ(test::panelLine(ed, 1).text, message);
     };
 }
+// Keys that are no shortcut: a letter, the digit after the last tool's, Ctrl+A and F10.
+const std::string kNoShortcutKeys =
+    std::string{'x', static_cast<char>(kTools.back().key + 1), '\x01'} + std::string("\0D", 2);
+
 auto asksForAName(const char* label) {
     return [=](test::ScreenTest&, Editor& ed) {
         EXPECT_EQ(test::readText(ed, 510, 78, 15).text, label) << "its prompt, a line up";
@@ -304,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(test::panelLine(ed, 1).colour, 11);
                          EXPECT_EQ(test::panelLine(ed, 0).text, "LB=More RB=Esc");
                      }},
-        ShortcutCase{"OtherKeysDoNothing", "x8\x01" + std::string("\0D", 2),  // F10
+        ShortcutCase{"OtherKeysDoNothing", kNoShortcutKeys,
                      [](test::ScreenTest&, Editor& ed) {
                          EXPECT_EQ(test::panelLine(ed, 1).text, "Ok.");
                          EXPECT_EQ(ed.state.currentTool, ToolCode::Draw);
@@ -314,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainLoopTest, KeysThatAreNoShortcutLeaveScreenAndSpeakerAlone) {
     ed.state.musicOn = true;
     auto before = screen();
-    machine.type("x8\x01" + std::string("\0D", 2)).idle();
+    machine.type(kNoShortcutKeys).idle();
     fixture.runMainLoop();
     EXPECT_EQ(screen(), before);
     EXPECT_TRUE(machine.tones.empty());
