@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -54,7 +53,6 @@ struct Editor {
     UndoBuffer undoBuffer{};
     ClipBuffer clipBuffer{};
     ScratchMap scratchMap{};
-    std::array<int, kIconCount> zvkIconOrder{};
     std::mt19937 random{};
     // The reel preview's own, so that a preview leaves the sequence of the sprays alone.
     std::mt19937 reelRandom{};

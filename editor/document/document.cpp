@@ -17,7 +17,6 @@ void resetIconSet(Editor& ed) {
     ed.animation.pulseCounter = 100;
     ed.animation.pulseRising = true;
     pulseMarker(ed);
-    ed.zvkIconOrder = kZvkIconOrderValues;
     for (int icon = 1; icon <= kIconCount; ++icon) {
         ed.icons.description(icon) = "";
         ed.icons.icon(icon).fill(kBackgroundColour);

@@ -34,7 +34,6 @@ TEST(DocumentTest, ResetMakesAnEmptySetAndKeepsTheEditorsState) {
     }
     EXPECT_EQ(ed.icons.label(10).size(), 7u);
     EXPECT_EQ(ed.clipBuffer.at(1, 1), kBackgroundColour);
-    EXPECT_EQ(ed.zvkIconOrder, (std::array<int, 10>{5, 9, 10, 1, 7, 6, 3, 2, 4, 8}));
     EXPECT_EQ(ed.animation.pulseCounter, 115) << "100 rising, then one pulse step";
     EXPECT_EQ(ed.animation.blinkCounter, 100);
     EXPECT_FALSE(ed.animation.blinkRising);

@@ -50,6 +50,9 @@ TEST_F(ZvkTest, FileIconsGoToTheirPlacesInBlocksOfFour) {
     EXPECT_EQ(ed.icons.icon(5).at(5, 5), kBackgroundColour);
     EXPECT_EQ(ed.icons.icon(1).at(1, 1), 3) << "the fourth in icon 1";
     EXPECT_EQ(ed.icons.icon(8).at(1, 1), 9) << "the tenth in icon 8";
+    const int kPlaceOf[kIconCount] = {5, 9, 10, 1, 7, 6, 3, 2, 4, 8};
+    for (int fileIcon = 0; fileIcon < kIconCount; ++fileIcon)
+        EXPECT_EQ(ed.icons.icon(kPlaceOf[fileIcon]).at(2, 2), fileIcon) << "file icon " << fileIcon;
     for (int x = 61; x <= 64; ++x) EXPECT_EQ(ed.icons.icon(5).at(x, 64), 106);
     EXPECT_EQ(ed.icons.icon(5).at(60, 64), kBackgroundColour);
     EXPECT_EQ(ed.icons.description(2).size(), 0u);
