@@ -79,38 +79,47 @@ std::string misfit(int width, int height, Wanted wanted, const LayoutAsked& aske
 
 }  // namespace
 
-Picture readPicture(const std::filesystem::path& path, Wanted wanted, const LayoutAsked& asked,
-                    std::ostream& err) {
-    std::vector<uint8_t> bytes = readInputFile(path);
+Picture readPicture(std::span<const uint8_t> bytes, const std::string& name, Wanted wanted,
+                    const LayoutAsked& asked, std::ostream& err) {
     PngDecoding header = decodePng(bytes, 0, 0);  // its size only
-    if (header.error != "too large") throw Failure{path.string() + ": " + header.error};
+    if (header.error != "too large") throw Failure{name + ": " + header.error};
     int width = header.width, height = header.height;
     bool icon =
         width == height && height % kIconSize == 0 && height / kIconSize <= kLargestExportScale;
     bool possible =
         width <= kLargestSide && height <= kLargestSide && int64_t{width} * height <= largestArea();
     if (wanted == Wanted::Icon && !icon)
-        throw Failure{path.string() + ": " + misfit(width, height, wanted, asked, std::nullopt)};
+        throw Failure{name + ": " + misfit(width, height, wanted, asked, std::nullopt)};
     if (!icon && !possible)
-        throw Failure{path.string() + ": " + misfit(width, height, wanted, asked, std::nullopt)};
+        throw Failure{name + ": " + misfit(width, height, wanted, asked, std::nullopt)};
     PngDecoding decoded = decodePng(bytes, width, height);
-    if (!decoded.image) throw Failure{path.string() + ": " + decoded.error};
+    if (!decoded.image) throw Failure{name + ": " + decoded.error};
     Picture picture{std::move(*decoded.image), std::nullopt};
     int factor = height / kIconSize;
     if (wanted == Wanted::Sheet || !icon) {
         std::optional<SheetLayout> written = layoutWritten(picture.image);
         std::optional<Fitted> fitted = fit(width, height, asked, written);
-        if (!fitted)
-            throw Failure{path.string() + ": " + misfit(width, height, wanted, asked, written)};
+        if (!fitted) throw Failure{name + ": " + misfit(width, height, wanted, asked, written)};
         picture.sheet = fitted->layout;
         factor = fitted->factor;
     }
     if (int mixed = shrinkBlocks(picture.image, factor); mixed > 0) {
-        err << path.string() << ": " << mixed << (mixed == 1 ? " block" : " blocks") << " of "
-            << factor << " x " << factor
-            << " pixels not of one colour; each took its top-left pixel\n";
+        err << name << ": " << mixed << (mixed == 1 ? " block" : " blocks") << " of " << factor
+            << " x " << factor << " pixels not of one colour; each took its top-left pixel\n";
     }
     return picture;
+}
+
+Picture readPicture(const std::filesystem::path& path, Wanted wanted, const LayoutAsked& asked,
+                    std::ostream& err) {
+    return readPicture(readInputFile(path), path.string(), wanted, asked, err);
+}
+
+PngIcon pictureIcon(const Picture& picture, int number, ColourMatching& matching) {
+    const SheetLayout* sheet = picture.sheet ? &*picture.sheet : nullptr;
+    return iconFromPng(picture.image, sheet ? sheet->left(number) : 0,
+                       sheet ? sheet->top(number) : 0, matching,
+                       sheet ? sheetDescriptionKeyword(number) : kDescriptionKeyword);
 }
 
 }  // namespace vld

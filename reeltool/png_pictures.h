@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <span>
+#include <string>
 
 #include "editor/files/png_image.h"
 #include "editor/files/reel_sheet.h"
+#include "reeltool/png_icons.h"
 
 namespace vld {
 
@@ -24,9 +28,15 @@ struct LayoutAsked {
     std::optional<int> columns, padding;
 };
 
-// The PNG file as the picture wanted; a Failure names the file and says why it is not one.
-// Its size is checked before its pixels are decoded, so a huge one costs no memory.
+// A PNG file's bytes as the picture wanted; a Failure names the file and says why it is not
+// one. Its size is checked before its pixels are decoded, so a huge one costs no memory.
+Picture readPicture(std::span<const uint8_t> bytes, const std::string& name, Wanted wanted,
+                    const LayoutAsked& asked, std::ostream& err);
+// The same, read from its file.
 Picture readPicture(const std::filesystem::path& path, Wanted wanted, const LayoutAsked& asked,
                     std::ostream& err);
+
+// Icon `number` from its place in the picture: the picture itself when it is one icon.
+PngIcon pictureIcon(const Picture& picture, int number, ColourMatching& matching);
 
 }  // namespace vld

@@ -10,22 +10,16 @@
 #include <set>
 #include <span>
 
-#include "editor/core/untraced.h"
 #include "editor/document/reel_model.h"
-#include "editor/files/pcx_import.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/files/reel_png.h"
 #include "editor/files/safe_write.h"
-#include "editor/files/text_reader.h"
-#include "editor/files/zvk_import.h"
-#include "editor/screen/screen_picture.h"
-#include "platform/byte_file.h"
 #include "platform/cp437.h"
 #include "platform/data_files.h"
 #include "reeltool/colour_error.h"
 #include "reeltool/colour_match.h"
 #include "reeltool/dithering.h"
-#include "reeltool/json_text.h"
+#include "reeltool/file_info.h"
 #include "reeltool/palette_files.h"
 #include "reeltool/png_icons.h"
 #include "reeltool/png_pictures.h"
@@ -33,6 +27,7 @@
 #include "reeltool/spin_gif.h"
 #include "reeltool/tool_failure.h"
 #include "reeltool/tool_files.h"
+#include "reeltool/tool_inputs.h"
 
 namespace vld {
 
@@ -40,46 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-IconSet emptySet() {
-    IconSet set;
-    for (PixelGrid& icon : set.pictures) icon.fill(kBackgroundColour);
-    return set;
-}
-
-struct ReelReading {
-    IconSet icons;
-    bool headerOk = false;
-    bool trailerOk = false;
-    size_t size = 0;
-};
-
-ReelReading readReel(const fs::path& path) {
-    std::vector<uint8_t> bytes = readInputFile(path);
-    ReelReading reading;
-    reading.icons = emptySet();
-    reading.size = bytes.size();
-    TextReader file;
-    if (!file.openMemory(bytes)) throw Failure{path.string() + ": cannot be read"};
-    reading.headerOk = readReelDataFile(file, reading.icons, reading.trailerOk);
-    return reading;
-}
-
-// What keeps a reel file from being whole: its size or its closing mark; empty when sound.
-std::string unsoundness(const ReelReading& reading) {
-    if (reading.size != kReelFileSize)
-        return std::to_string(reading.size) + " bytes, a reel data file has 41470";
-    if (!reading.trailerOk) return "its closing mark is missing or wrong";
-    return "";
-}
-
-// A reel file that is read to be written elsewhere must be whole: a damaged one would pass its
-// damage on as if it were the set.
 IconSet loadReel(const fs::path& path) {
-    ReelReading reading = readReel(path);
-    if (!reading.headerOk) throw Failure{path.string() + ": not a reel data file"};
-    if (std::string problem = unsoundness(reading); !problem.empty())
-        throw Failure{path.string() + ": damaged (" + problem + ")"};
-    return reading.icons;
+    return soundSet(readReel(readInputFile(path)), path.string());
 }
 
 // The editor screen picture the editor takes its colours from, checked as the editor checks it
@@ -101,11 +58,7 @@ std::vector<fs::path> withPaletteFile(std::vector<fs::path> inputs) {
 
 Palette8 editorPalette() {
     fs::path path = paletteFile();
-    std::vector<uint8_t> bytes = readInputFile(path);
-    if (!screenPictureIsSound(bytes))
-        throw Failure{path.string() + ": damaged; the editor's palette comes from it"};
-    return shownColours(
-        pictureDac(std::span<const uint8_t, 768>(bytes.data() + bytes.size() - 768, 768)));
+    return screenPictureColours(readInputFile(path), path.string());
 }
 
 std::string lowerExtension(const fs::path& path) {
@@ -116,74 +69,15 @@ std::string lowerExtension(const fs::path& path) {
 
 // --- the commands --------------------------------------------------------------------------
 
-// The colours used by each icon, and its description as it reads in UTF-8.
-struct IconSummary {
-    size_t colours = 0;
-    std::string description;
-};
-
-// How many colours an icon uses: a mark for each pixel's colour, as info counts every icon of
-// a set, and a fuzz build would trace a search of a tree at every pixel.
-VLD_UNTRACED size_t colourCount(const PixelGrid& icon) {
-    std::array<bool, 256> used{};
-    for (ColourIndex pixel : icon.bytes()) used[pixel] = true;
-    return static_cast<size_t>(std::count(used.begin(), used.end(), true));
-}
-
-IconSummary summaryOf(const IconSet& icons, int icon) {
-    return {colourCount(icons.icon(icon)),
-            cp437ToUtf8(withoutPadding(icons.descriptionTexts[icon - 1].str()))};
-}
-
-void infoAsJson(const fs::path& path, const ReelReading& reading, std::ostream& out) {
-    std::string problem = reading.headerOk ? unsoundness(reading) : "not a reel data file";
-    out << "{\"file\": " << jsonString(path.string())
-        << ", \"sound\": " << (problem.empty() ? "true" : "false")
-        << ", \"problem\": " << (problem.empty() ? "null" : jsonString(problem))
-        << ", \"bytes\": " << reading.size << ", \"icons\": [";
-    for (int icon = 1; reading.headerOk && icon <= kIconCount; ++icon) {
-        IconSummary summary = summaryOf(reading.icons, icon);
-        out << (icon > 1 ? ", " : "") << "{\"icon\": " << icon
-            << ", \"colours\": " << summary.colours
-            << ", \"description\": " << jsonString(summary.description) << "}";
-    }
-    out << "]}\n";
-}
-
-int infoOfZvk(const fs::path& path, bool json, std::ostream& out);
-int infoOfPcx(const fs::path& path, bool json, std::ostream& out);
-
-void iconLines(const IconSet& icons, std::ostream& out) {
-    for (int icon = 1; icon <= kIconCount; ++icon) {
-        IconSummary summary = summaryOf(icons, icon);
-        out << (icon < 10 ? " " : "") << icon << "  " << summary.colours
-            << (summary.colours == 1 ? " colour   " : " colours  ") << summary.description << "\n";
-    }
-}
-
 int info(const Options& options, std::ostream& out, std::ostream&) {
     if (options.files.size() != 1) throw UsageError{"info takes one reel data, ZVK or PCX file"};
     const fs::path path = options.files[0];
-    if (lowerExtension(path) == ".zvk") return infoOfZvk(path, options.json, out);
-    if (lowerExtension(path) == ".pcx") return infoOfPcx(path, options.json, out);
-    ReelReading reading = readReel(path);
-    if (options.json) {
-        infoAsJson(path, reading, out);
-        return reading.headerOk && unsoundness(reading).empty() ? 0 : 1;
-    }
-    if (!reading.headerOk) {
-        out << path.string() << ": not a reel data file (its header is missing)\n";
-        return 1;
-    }
-    bool sizeOk = reading.size == kReelFileSize;
-    out << path.string() << ": " << reading.size << " bytes, "
-        << (sizeOk ? "as a reel data file has" : "a reel data file has 41470") << "\n";
-    iconLines(reading.icons, out);
-    out << "closing mark: "
-        << (reading.trailerOk ? "right (the file ends as a whole reel data file ends)"
-                              : "missing or wrong (the file is cut short or damaged at its end)")
-        << "\n";
-    return unsoundness(reading).empty() ? 0 : 1;
+    std::vector<uint8_t> bytes = readInputFile(path);
+    InfoForm form = options.json ? InfoForm::Json : InfoForm::Text;
+    std::string kind = lowerExtension(path);
+    if (kind == ".zvk") return describeZvk(path.string(), readZvk(bytes), form, out);
+    if (kind == ".pcx") return describePcx(path.string(), readPcx(bytes), form, editorPalette, out);
+    return describeReel(path.string(), readReel(bytes), form, out);
 }
 
 int writePalette(const Options& options, std::ostream& out, std::ostream&) {
@@ -293,10 +187,7 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
     // Icon `number` from its place in the picture; false when the picture had no
     // description for it.
     auto take = [&](IconSet& set, int number, const Picture& picture) {
-        const SheetLayout* sheet = picture.sheet ? &*picture.sheet : nullptr;
-        PngIcon icon = iconFromPng(picture.image, sheet ? sheet->left(number) : 0,
-                                   sheet ? sheet->top(number) : 0, matching,
-                                   sheet ? sheetDescriptionKeyword(number) : kDescriptionKeyword);
+        PngIcon icon = pictureIcon(picture, number, matching);
         set.icon(number) = icon.pixels;
         if (icon.description) set.description(number) = *icon.description;
         error.add(icon.error, number);
@@ -360,84 +251,17 @@ int importPngs(const Options& options, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-// A ZVK reel file's ten icons as the editor lays them into a set; a Failure when it is not
-// one.
-struct ZvkReading {
-    IconSet icons;
-    bool trailerOk = false;
-    size_t size = 0;
-};
-
-ZvkReading readZvk(const fs::path& path) {
-    std::vector<uint8_t> bytes = readInputFile(path);
-    TextReader file;
-    if (!file.openMemory(bytes)) throw Failure{path.string() + ": cannot be read"};
-    ZvkContents contents;
-    if (!readZvkFile(file, contents)) throw Failure{path.string() + ": not a ZVK reel file"};
-    ZvkReading reading{emptySet(), contents.trailerOk, bytes.size()};
-    placeZvkIcons(contents, kZvkIconOrderValues, reading.icons);
-    return reading;
-}
-
-// The PCX picture as the editor imports it.
-PixelGrid pcxIcon(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    ByteFile file;
-    if (!file.openMemory(bytes)) throw Failure{path.string() + ": cannot be read"};
-    PcxIcon picture;
-    try {
-        picture = readPcxFile(file);
-    } catch (const IoError& error) {
-        throw Failure{path.string() + ": " + error.what()};
-    }
-    if (picture.refused == PcxRefusal::NotOnePlaneOf8Bits)
-        throw Failure{path.string() + ": not a PCX picture of one plane of 8 bits"};
-    if (picture.refused == PcxRefusal::Not64By64)
-        throw Failure{path.string() + ": not 64 x 64 pixels"};
-    // The editor fills what is missing with background; a file made by a tool is only ever
-    // short by damage, and is not passed on as if whole.
-    if (picture.endedInRow)
-        throw Failure{path.string() + ": cut short (its data ends in row " +
-                      std::to_string(*picture.endedInRow) + " of 64)"};
-    return picture.pixels;
-}
-
-// The 256 colours an 8-bit PCX file may end with (a marker 12, then red, green, blue each).
-std::optional<Palette8> pcxPalette(const std::vector<uint8_t>& bytes) {
-    constexpr size_t kHeader = 128, kPalette = 768;
-    if (bytes.size() < kHeader + 1 + kPalette || bytes[bytes.size() - kPalette - 1] != 12)
-        return std::nullopt;
-    Palette8 palette;
-    const uint8_t* entry = bytes.data() + bytes.size() - kPalette;
-    for (Rgb8& colour : palette) {
-        colour = {entry[0], entry[1], entry[2]};
-        entry += 3;
-    }
-    return palette;
-}
-
-// Whether two colours are one on the VGA, whose DAC has 6 bits a channel.
-bool sameOnTheDac(const Rgb8& a, const Rgb8& b) {
-    return a.red >> 2 == b.red >> 2 && a.green >> 2 == b.green >> 2 && a.blue >> 2 == b.blue >> 2;
-}
-
-// The colours of the icon (the background aside) that its own palette shows otherwise than the
-// editor.
-std::set<uint8_t> differingColours(const PixelGrid& icon, const Palette8& own,
-                                   const Palette8& editor) {
-    std::set<uint8_t> differing;
-    for (uint8_t pixel : icon.bytes()) {
-        if (pixel != kBackgroundColour && !sameOnTheDac(own[pixel], editor[pixel]))
-            differing.insert(pixel);
-    }
-    return differing;
+ZvkReading loadZvk(const fs::path& path) {
+    ZvkReading zvk = readZvk(readInputFile(path));
+    if (!zvk.headerOk) throw Failure{path.string() + ": not a ZVK reel file"};
+    return zvk;
 }
 
 // The editor takes a PCX picture's numbers as they are, whatever its own palette says; where
 // the two palettes differ this is told, and --remap takes each pixel by its colour instead.
 // The background stays the background either way.
-void matchPcxColours(PixelGrid& icon, const fs::path& path, const std::vector<uint8_t>& bytes,
+void matchPcxColours(PixelGrid& icon, const fs::path& path, const std::optional<Palette8>& own,
                      bool remap, std::ostream& err) {
-    std::optional<Palette8> own = pcxPalette(bytes);
     if (!own) {
         if (remap) throw Failure{path.string() + ": has no palette of its own to remap through"};
         return;
@@ -456,41 +280,6 @@ void matchPcxColours(PixelGrid& icon, const fs::path& path, const std::vector<ui
     }
 }
 
-int infoOfZvk(const fs::path& path, bool json, std::ostream& out) {
-    if (json) throw UsageError{"--json describes a reel data file"};
-    ZvkReading zvk = readZvk(path);
-    out << path.string() << ": a ZVK reel file of " << zvk.size
-        << " bytes; its ten icons as convert takes them (the kind keeps no descriptions)\n";
-    iconLines(zvk.icons, out);
-    out << "closing mark: "
-        << (zvk.trailerOk ? "right (the file ends as a whole ZVK reel file ends)"
-                          : "missing or wrong (the file is cut short or damaged at its end)")
-        << "\n";
-    return zvk.trailerOk ? 0 : 1;
-}
-
-int infoOfPcx(const fs::path& path, bool json, std::ostream& out) {
-    if (json) throw UsageError{"--json describes a reel data file"};
-    std::vector<uint8_t> bytes = readInputFile(path);
-    PixelGrid icon = pcxIcon(path, bytes);
-    size_t colours = colourCount(icon);
-    out << path.string() << ": a 64 x 64 PCX picture of one plane of 8 bits, " << colours
-        << (colours == 1 ? " colour" : " colours") << "; ";
-    std::optional<Palette8> own = pcxPalette(bytes);
-    if (!own) {
-        out << "no palette of its own: its numbers are the editor's colours\n";
-        return 0;
-    }
-    size_t differing = differingColours(icon, *own, editorPalette()).size();
-    if (differing == 0) {
-        out << "its own palette shows them as the editor does\n";
-    } else {
-        out << "its own palette shows " << differing << " of them otherwise than the editor"
-            << " (convert --remap takes them by colour)\n";
-    }
-    return 0;
-}
-
 int convert(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.files.size() != 2) throw UsageError{"convert takes a file and a reel data file"};
     const fs::path from = options.files[0], reel = options.files[1];
@@ -498,7 +287,7 @@ int convert(const Options& options, std::ostream& out, std::ostream& err) {
     if (kind == ".zvk") {
         if (options.icon) throw UsageError{"a ZVK file makes a whole set: no --icon"};
         if (options.remap) throw UsageError{"--remap takes a PCX picture's own palette"};
-        ZvkReading zvk = readZvk(from);
+        ZvkReading zvk = loadZvk(from);
         // A file cut short would become a set of whatever its missing bytes read as.
         if (!zvk.trailerOk)
             throw Failure{from.string() + ": damaged (cut short, or its closing mark is wrong)"};
@@ -513,9 +302,10 @@ int convert(const Options& options, std::ostream& out, std::ostream& err) {
         refuseOverwritingInput(reel, withPaletteFile({from}));
         std::error_code error;
         IconSet set = fs::exists(fs::symlink_status(reel, error)) ? loadReel(reel) : emptySet();
-        std::vector<uint8_t> bytes = readInputFile(from);
-        PixelGrid icon = pcxIcon(from, bytes);
-        matchPcxColours(icon, from, bytes, options.remap, err);
+        PcxReading pcx = readPcx(readInputFile(from));
+        if (!pcx.icon) throw Failure{from.string() + ": " + pcx.problem};
+        PixelGrid icon = *pcx.icon;
+        matchPcxColours(icon, from, pcx.ownPalette, options.remap, err);
         set.icon(*options.icon) = icon;
         writeOutputFile(reel, encodeReelDataFile(set), true);
         out << "wrote " << reel.string() << ", icon " << *options.icon << " from " << from.string()
@@ -579,7 +369,7 @@ const std::vector<ReelCommand>& reelCommands() {
         {"info",
          {"--json"},
          {{"info REEL.rdf [--json]", "check a reel file: size, icons, colours"},
-          {"info IN.zvk|IN.pcx", "what a ZVK reel file or a PCX picture holds"}},
+          {"info IN.zvk|IN.pcx [--json]", "what a ZVK reel file or a PCX picture holds"}},
          info},
         {"export",
          {"--icon", "--scale", "--transparent", "--columns", "--padding", "--data", "--force",

@@ -399,6 +399,19 @@ cp fruits.zvk zvk.rdf  # another kind under a reel data file's name
 check_json zvk.rdf 1 'info["problem"] == "not a reel data file" and info["icons"] == []'
 cp fruits.rdf $'caf\xe9.rdf'  # a Latin-1 name: the JSON stays UTF-8
 check_json $'caf\xe9.rdf' 0 'info["file"] == "caf\ufffd.rdf"'
+# A ZVK reel file: its icons as convert makes them, without descriptions (the kind has none)
+"$vldreel" convert fruits.zvk zvkset.rdf >/dev/null && "$vldreel" info zvkset.rdf --json >zvkset.json ||
+  fail "the ZVK sample does not convert"
+check_json fruits.zvk 0 'info["kind"] == "ZVK reel file" and info["sound"] and info["problem"] is None and info["icons"] == [{"icon": i["icon"], "colours": i["colours"]} for i in json.load(open("zvkset.json"))["icons"]]'
+check_json bad.zvk 1 'not info["sound"] and info["problem"] == "its closing mark is missing or wrong" and info["bytes"] == 1000 and len(info["icons"]) == 10'
+cp fruits.rdf rdf.zvk
+check_json rdf.zvk 1 'info["problem"] == "not a ZVK reel file" and info["icons"] == []'
+# A PCX picture: taken or why not, its colours, and how its own palette stands to the editor's
+check_json horshoe.pcx 0 'info["kind"] == "PCX picture" and info["sound"] and info["colours"] > 2 and info["own_palette"] and info["differing_colours"] == 0'
+check_json own.pcx 0 'info["colours"] == 1 and info["own_palette"] and info["differing_colours"] == 1'
+check_json bare.pcx 0 'info["colours"] == 1 and info["own_palette"] is False and info["differing_colours"] == 0'
+check_json header.pcx 1 'not info["sound"] and info["problem"] == "cut short (its data ends in row 1 of 64)" and info["colours"] is None'
+rm zvkset.rdf zvkset.json rdf.zvk
 rm info.json
 
 # The data file beside a sheet is JSON a sprite tool's parser reads: ten frames inside the sheet
