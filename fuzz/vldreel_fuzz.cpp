@@ -1,84 +1,113 @@
-// vldreel's own readers as the command line reaches them: the input is written to a file and
-// named to each command that reads that kind. Whatever the file holds, a command ends with
-// status 0 or 1 (never a usage error), a failure says one line, and every reel file a command
-// wrote is a sound one. The reel file's name takes the input's last bytes too, so that info
-// --json meets names (and descriptions) of every byte: what it prints must be JSON.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+// vldreel's readers on the bytes alone, as its commands hand them what they read: the input
+// taken as a reel data file, a ZVK reel file, a PCX picture and a PNG picture (one icon, or a
+// sheet in any layout its size or its text allows). Every set they make must survive a reel
+// data file as it is; what info says of each must be JSON (the name takes the input's last
+// bytes, so names and descriptions meet every byte); a refusal names the file in one line, and
+// anything else thrown is a fault. No command runs on files here: what the commands add to the
+// readers (whole files read and written, exit statuses) does not turn on what the bytes are,
+// and tests/cli/vldreel_files.sh tries it.
 #include <sstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "fuzz/fuzz_support.h"
 #include "fuzz/json_check.h"
-#include "reeltool/reel_tool.h"
+#include "fuzz/reel_round_trip.h"
+#include "platform/data_files.h"
+#include "reeltool/file_info.h"
+#include "reeltool/png_pictures.h"
+#include "reeltool/tool_failure.h"
+#include "reeltool/tool_files.h"
+#include "reeltool/tool_inputs.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using Bytes = std::span<const uint8_t>;
 
-// A folder for one input, in memory where there is one (every command syncs what it writes);
-// it goes with the input, since a fuzzer that stops at its time limit runs no exit handlers.
-struct WorkFolder {
-    fs::path path;
-    WorkFolder() {
-        fs::path base =
-            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        path = base / ("vldreel_fuzz_" + std::to_string(::getpid()));
-        fs::create_directories(path);
-    }
-    ~WorkFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
-int run(const std::vector<std::string>& arguments, std::string* printed = nullptr) {
-    std::ostringstream out, err;
-    int status = vld::runReelTool(arguments, out, err);
-    std::string said = err.str();
-    if (status != 0 && status != 1) __builtin_trap();
-    bool oneLine = !said.empty() && said.find('\n') == said.size() - 1;
-    if (status == 1 && !oneLine && out.str().empty()) __builtin_trap();
-    if (printed) *printed = out.str();
-    return status;
+// The editor's colours, read once from the screen picture the build drew.
+const vld::Palette8& editorPalette() {
+    static const vld::Palette8 palette = [] {
+        auto path = vld::findDataFile(vld::kEditorScreenFile);
+        if (!path) __builtin_trap();
+        return vld::screenPictureColours(vld::readInputFile(*path), path->string());
+    }();
+    return palette;
 }
 
-void expectSoundReel(const fs::path& reel) {
-    if (fs::exists(reel) && run({"info", reel.string()}) != 0) __builtin_trap();
+// A refusal names the file, then says why in one line.
+void expectOneLine(const vld::Failure& failure, const std::string& name) {
+    std::string_view line = failure.line;
+    if (!line.starts_with(name + ": ") || line.size() == name.size() + 2 ||
+        line.find('\n', name.size()) != std::string_view::npos)
+        __builtin_trap();
+}
+
+void expectSurvives(const vld::IconSet& set) {
+    if (!vld::fuzz::survivesReelFile(set)) __builtin_trap();
+}
+
+// What info prints of the bytes as that kind, to be read and as JSON.
+template <typename Describe>
+void expectInfo(const std::string& name, Describe describe) {
+    std::ostream nowhere(nullptr);  // a stream without a buffer drops what it is given
+    try {
+        describe(name, vld::InfoForm::Text, nowhere);
+    } catch (const vld::Failure& failure) {
+        expectOneLine(failure, name);
+    }
+    std::ostringstream json;
+    describe(name, vld::InfoForm::Json, json);
+    if (!vld::fuzz::isJson(json.str())) __builtin_trap();
+}
+
+void pictureSets(Bytes bytes, const std::string& name) {
+    static vld::ColourMatching matching{editorPalette(), vld::NearestColour(editorPalette())};
+    constexpr vld::Dither kDithers[] = {vld::Dither::None, vld::Dither::Ordered,
+                                        vld::Dither::Diffusion};
+    // As import takes one sheet, one icon, or either among eleven files.
+    constexpr vld::Wanted kWanted[] = {vld::Wanted::Sheet, vld::Wanted::Icon, vld::Wanted::Either};
+    matching.dither = kDithers[bytes.size() % 3];
+    std::ostream nowhere(nullptr);
+    try {
+        vld::Picture picture =
+            vld::readPicture(bytes, name, kWanted[bytes.size() / 3 % 3], {}, nowhere);
+        vld::IconSet set = vld::emptySet();
+        for (int icon = 1; icon <= (picture.sheet ? vld::kIconCount : 1); ++icon) {
+            vld::PngIcon taken = vld::pictureIcon(picture, icon, matching);
+            set.icon(icon) = taken.pixels;
+            if (taken.description) set.description(icon) = *taken.description;
+        }
+        expectSurvives(set);
+    } catch (const vld::Failure& failure) {
+        expectOneLine(failure, name);
+    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    WorkFolder work;
-    const fs::path& folder = work.path;
-    // Any byte but the folder separator and NUL.
-    std::string named = "in";
-    for (size_t at = size > 6 ? size - 6 : 0; at < size; ++at) {
-        if (data[at] != '/' && data[at] != 0) named.push_back(static_cast<char>(data[at]));
+    Bytes bytes(data, size);
+    std::string name(reinterpret_cast<const char*>(data) + (size > 6 ? size - 6 : 0),
+                     reinterpret_cast<const char*>(data) + size);
+    // Each kind as info describes it, and the set that export, convert or import would write.
+    vld::ReelReading reel = vld::readReel(bytes);
+    expectInfo(name + ".rdf", [&](const std::string& as, vld::InfoForm form, std::ostream& out) {
+        return vld::describeReel(as, reel, form, out);
+    });
+    if (vld::unsoundness(reel).empty()) expectSurvives(reel.icons);
+    vld::ZvkReading zvk = vld::readZvk(bytes);
+    expectInfo(name + ".zvk", [&](const std::string& as, vld::InfoForm form, std::ostream& out) {
+        return vld::describeZvk(as, zvk, form, out);
+    });
+    if (zvk.headerOk && zvk.trailerOk) expectSurvives(zvk.icons);
+    vld::PcxReading pcx = vld::readPcx(bytes);
+    expectInfo(name + ".pcx", [&](const std::string& as, vld::InfoForm form, std::ostream& out) {
+        return vld::describePcx(as, pcx, form, editorPalette, out);
+    });
+    if (pcx.icon) {
+        vld::IconSet set = vld::emptySet();
+        set.icon(1) = *pcx.icon;
+        expectSurvives(set);
     }
-    fs::path reel = folder / (named + ".rdf");
-    for (const fs::path& name : {reel, folder / "in.zvk", folder / "in.pcx", folder / "in.png"}) {
-        std::ofstream(name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    fs::path out = folder / "out.rdf", sheet = folder / "sheet.rdf";
-    run({"info", reel.string()});
-    std::string json;
-    // A file that cannot be read (an empty one) gets its line on stderr and no JSON at all.
-    if (run({"info", reel.string(), "--json"}, &json) == 0 || !json.empty()) {
-        if (!vld::fuzz::isJson(json)) __builtin_trap();
-    }
-    run({"convert", (folder / "in.zvk").string(), out.string(), "--force"});
-    expectSoundReel(out);
-    run({"convert", (folder / "in.pcx").string(), out.string(), "--icon", "3"});
-    expectSoundReel(out);
-    run({"import", out.string(), "--icon", "5", (folder / "in.png").string()});
-    expectSoundReel(out);
-    run({"import", sheet.string(), (folder / "in.png").string()});
-    expectSoundReel(sheet);
+    pictureSets(bytes, name + ".png");
     return 0;
 }

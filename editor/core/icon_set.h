@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/core/untraced.h"
+
 namespace vld {
 
 using ColourIndex = uint8_t;
@@ -39,10 +41,13 @@ class BoundedString {
 };
 
 // 64 x 64 colour indices addressed [x][y] from 1, x-major: one column's pixels are contiguous.
+// A pixel's place branches on nothing: where a fuzz build calls it, it stays untraced.
 class PixelGrid {
   public:
-    ColourIndex& at(int x, int y) { return cells_[(x - 1) * kIconSize + (y - 1)]; }
-    ColourIndex at(int x, int y) const { return cells_[(x - 1) * kIconSize + (y - 1)]; }
+    VLD_UNTRACED ColourIndex& at(int x, int y) { return cells_[(x - 1) * kIconSize + (y - 1)]; }
+    VLD_UNTRACED ColourIndex at(int x, int y) const {
+        return cells_[(x - 1) * kIconSize + (y - 1)];
+    }
     void fill(ColourIndex colour) { cells_.fill(colour); }
     bool operator==(const PixelGrid&) const = default;
     std::array<ColourIndex, kIconSize * kIconSize>& bytes() { return cells_; }

@@ -5,6 +5,7 @@
 
 #include "editor/core/layout.h"
 #include "editor/files/text_reader.h"
+#include "editor/core/untraced.h"
 
 namespace vld {
 
@@ -22,8 +23,9 @@ bool readZvkFile(TextReader& file, ZvkContents& contents) {
     return true;
 }
 
-void placeZvkIcons(const ZvkContents& contents, const std::array<int, kIconCount>& order,
-                   IconSet& into) {
+// Only moves bytes, whatever they are: a fuzz build leaves its loops untraced.
+VLD_UNTRACED void placeZvkIcons(const ZvkContents& contents,
+                                const std::array<int, kIconCount>& order, IconSet& into) {
     for (int fileIcon = 0; fileIcon < kIconCount; ++fileIcon) {
         PixelGrid& icon = into.icon(order[static_cast<size_t>(fileIcon)]);
         for (int row = 0; row < kBlocksAcross; ++row) {
