@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/untraced.h"
+
 namespace vld {
 
 PixelRect ColourUsage::takeRepaint(Framebuffer& screen) {
@@ -35,7 +37,7 @@ void ColourUsage::noteDrawn(const Framebuffer& screen, const PixelRect& area) {
     extend(screen, area);
 }
 
-void ColourUsage::extend(const Framebuffer& screen, const PixelRect& area) {
+VLD_UNTRACED void ColourUsage::extend(const Framebuffer& screen, const PixelRect& area) {
     for (int y = area.y1; y <= area.y2; ++y) {
         const uint8_t* row = screen.row(y);
         for (int x = area.x1; x <= area.x2; ++x) {
@@ -47,7 +49,7 @@ void ColourUsage::extend(const Framebuffer& screen, const PixelRect& area) {
     }
 }
 
-void ColourUsage::measure(const Framebuffer& screen, int entry) {
+VLD_UNTRACED void ColourUsage::measure(const Framebuffer& screen, int entry) {
     PixelRect box;
     for (int y = 0; y < kScreenHeight; ++y) {
         const uint8_t* row = screen.row(y);

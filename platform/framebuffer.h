@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/untraced.h"
+
 namespace vld {
 
 inline constexpr int kScreenWidth = 640;
@@ -14,7 +16,7 @@ struct PixelRect {
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
 
     bool empty() const { return x1 > x2 || y1 > y2; }
-    void include(int ax1, int ay1, int ax2, int ay2) {
+    VLD_UNTRACED void include(int ax1, int ay1, int ax2, int ay2) {
         if (empty()) {
             *this = {ax1, ay1, ax2, ay2};
             return;

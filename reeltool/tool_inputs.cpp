@@ -9,7 +9,7 @@
 #include "editor/files/zvk_import.h"
 #include "editor/screen/screen_picture.h"
 #include "platform/byte_file.h"
-#include "editor/core/untraced.h"
+#include "platform/untraced.h"
 #include "reeltool/tool_failure.h"
 
 namespace vld {

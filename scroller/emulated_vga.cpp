@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/standard_colours.h"
+#include "platform/untraced.h"
 
 namespace vld {
 
@@ -198,7 +199,10 @@ EmulatedVga::Frame EmulatedVga::visibleFrame() const {
     return frame;
 }
 
-void EmulatedVga::drawVisibleFrame(Frame& frame) const {
+// The card's planes as the monitor shows them, and the frame into the window: they copy bytes
+// as the registers say and compare frames to draw less, deciding nothing of the picture, so a
+// fuzz build leaves them untraced.
+VLD_UNTRACED void EmulatedVga::drawVisibleFrame(Frame& frame) const {
     if (mode_ != 0x13) {
         frame.fill(0);
         return;
@@ -255,7 +259,7 @@ constexpr int firstScreenRow(int pictureRow) {
 
 }  // namespace
 
-void EmulatedVga::showFrame() {
+VLD_UNTRACED void EmulatedVga::showFrame() {
     const Frame& was = frames_[static_cast<size_t>(shown_)];
     Frame& now = frames_[static_cast<size_t>(1 - shown_)];
     drawVisibleFrame(now);

@@ -1,9 +1,11 @@
 #include "scroller/gra_picture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "platform/byte_file.h"
+#include "platform/untraced.h"
 #include "scroller/mode_x.h"
 
 namespace vld {
@@ -25,6 +27,11 @@ struct OpenFile {
 
 int16_t word(const std::array<uint8_t, kHeaderSize>& header, size_t at) {
     return static_cast<int16_t>(header[at] | (header[at + 1] << 8));
+}
+
+// A run of one value into the row: it only moves bytes, so a fuzz build leaves it untraced.
+VLD_UNTRACED void layRun(std::vector<uint8_t>& row, size_t from, size_t length, uint8_t value) {
+    std::fill_n(row.begin() + static_cast<long>(from), length, value);
 }
 
 }  // namespace
@@ -86,7 +93,9 @@ size_t decodeRow(PictureInfo& info, size_t position) {
             value = position < data.size() ? data[position++] : 0;
         }
         // A run that passes the end of the row is cut there.
-        for (size_t i = 0; i < run && produced < count; ++i) info.rowBuffer[produced++] = value;
+        size_t laid = std::min(run, count - produced);
+        layRun(info.rowBuffer, produced, laid, value);
+        produced += laid;
     }
     return position;
 }

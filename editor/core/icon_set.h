@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/core/untraced.h"
+#include "platform/untraced.h"
 
 namespace vld {
 

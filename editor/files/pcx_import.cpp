@@ -7,7 +7,7 @@
 #include "editor/core/layout.h"
 #include "platform/block_reader.h"
 #include "platform/byte_file.h"
-#include "editor/core/untraced.h"
+#include "platform/untraced.h"
 
 namespace vld {
 

@@ -7,7 +7,6 @@
 
 #include "editor/core/editor.h"
 #include "editor/core/layout.h"
-#include "editor/core/untraced.h"
 #include "editor/document/board.h"
 #include "editor/files/file_lists.h"
 #include "editor/files/file_prompt.h"
@@ -16,6 +15,7 @@
 #include "editor/files/write_messages.h"
 #include "editor/screen/input_waits.h"
 #include "editor/screen/message_panel.h"
+#include "platform/untraced.h"
 
 namespace vld {
 

@@ -5,7 +5,7 @@
 
 #include "editor/core/layout.h"
 #include "editor/files/text_reader.h"
-#include "editor/core/untraced.h"
+#include "platform/untraced.h"
 
 namespace vld {
 
