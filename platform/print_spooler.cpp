@@ -8,7 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
+
+#include "platform/print_delivery.h"
 
 extern char** environ;
 
@@ -16,17 +17,9 @@ namespace vld {
 
 namespace {
 
+using print_delivery::Deadline;
+
 constexpr int kLookEvery_ms = 10;
-
-class Deadline {
-  public:
-    explicit Deadline(uint32_t from_now_ms)
-        : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(from_now_ms)) {}
-    bool passed() const { return std::chrono::steady_clock::now() >= end_; }
-
-  private:
-    std::chrono::steady_clock::time_point end_;
-};
 
 // Writes what the descriptor takes now, without blocking; false on an error.
 bool writeSome(int fd, std::string_view& bytes) {
@@ -56,14 +49,9 @@ bool PrintSpooler::appendToDevice(std::string_view job, const std::function<bool
     // Non-blocking: a FIFO nobody reads fails to open at once, a busy device is waited for.
     int fd = ::open(device_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return false;
-    Deadline deadline(timeLimit_ms_);
-    bool ok = true;
-    while (ok && !job.empty()) {
-        ok = writeSome(fd, job);
-        if (!ok || job.empty()) break;
-        if (deadline.passed() || !keepWaiting()) ok = false;
-        if (ok) waitWritable(fd);
-    }
+    bool ok = print_delivery::writeWithin(
+        job, timeLimit_ms_, keepWaiting,
+        [fd](std::string_view& rest) { return writeSome(fd, rest); }, [fd] { waitWritable(fd); });
     return ::close(fd) == 0 && ok;
 }
 

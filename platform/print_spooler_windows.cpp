@@ -1,10 +1,9 @@
 #include <windows.h>
 #include <winspool.h>
 
-#include <chrono>
 #include <string>
-#include <vector>
 
+#include "platform/print_delivery.h"
 #include "platform/print_spooler.h"
 
 // Prints on Windows: a job goes to the spooler as raw data, to the default printer or to the
@@ -43,29 +42,18 @@ bool isPrinter(std::wstring name) {
     return true;
 }
 
-class Deadline {
-  public:
-    explicit Deadline(uint32_t from_now_ms)
-        : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(from_now_ms)) {}
-    bool passed() const { return std::chrono::steady_clock::now() >= end_; }
-
-  private:
-    std::chrono::steady_clock::time_point end_;
-};
-
-// Hands the job to the printer block by block; false when a block is refused or the wait ends.
+// Hands the job to the printer or file a block at a time; a block refused ends it.
 template <typename WriteBlock>
 bool writeInBlocks(std::string_view job, uint32_t limit_ms,
                    const std::function<bool()>& keepWaiting, WriteBlock write) {
-    Deadline deadline(limit_ms);
-    while (!job.empty()) {
-        size_t size = std::min(job.size(), kBlock);
+    auto writeBlock = [&write](std::string_view& rest) {
         DWORD wrote = 0;
-        if (!write(job.data(), static_cast<DWORD>(size), &wrote) || wrote == 0) return false;
-        job.remove_prefix(wrote);
-        if (!job.empty() && (deadline.passed() || !keepWaiting())) return false;
-    }
-    return true;
+        if (!write(rest.data(), static_cast<DWORD>(std::min(rest.size(), kBlock)), &wrote))
+            return false;
+        rest.remove_prefix(wrote);
+        return wrote > 0;
+    };
+    return print_delivery::writeWithin(job, limit_ms, keepWaiting, writeBlock, [] {});
 }
 
 }  // namespace
