@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,15 @@ class FilesTest : public test::ScreenTest {
     void load(const std::string& name) {
         click(layout::kLoadButton);
         typeAtPrompt(name + "\r");
+    }
+    // The names of the files in the folder as it lists them, whatever the file system's case
+    // rules say of other spellings.
+    static std::vector<std::string> namesHere() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     // A valid reel data file's bytes with every pixel of icon i (1..10) set to i.
     static std::vector<uint8_t> numberedSet() {

@@ -36,7 +36,7 @@ TEST_F(FilesTest, CtrlSWritesBackTheFileTheSetWasLoadedFromOrSavedAs) {
     EXPECT_EQ(message(), "Ok.");
     EXPECT_TRUE(ed.state.saved);
     EXPECT_EQ(test::readFile("Fruit.RDF")[cell5x6], 0) << "the loaded file is written";
-    EXPECT_FALSE(fs::exists("fruit.rdf"));
+    EXPECT_EQ(namesHere(), std::vector<std::string>{"Fruit.RDF"});
 
     save("mine");
     clickCell(5, 7);
@@ -99,10 +99,8 @@ TEST_F(FilesTest, SavingOverAFileAsksFirst) {
     run();
     EXPECT_EQ(test::readFile("Reels.RDF").size(), 41470u)
         << "the file of the other case is the one written";
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("."))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"Reels.RDF"}) << "no second file of another case";
+    EXPECT_EQ(namesHere(), std::vector<std::string>{"Reels.RDF"})
+        << "no second file of another case";
 }
 
 TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
