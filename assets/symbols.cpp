@@ -7,7 +7,7 @@ namespace vld {
 
 namespace {
 
-enum Ramp {
+enum SymbolRamp {
     kGreys,
     kReds,
     kOranges,
@@ -41,7 +41,7 @@ class Canvas {
         gfx_.plotDisc(x, y, radius);
     }
     // A disc with a darker rim and a light spot up and left: a shaded ball.
-    void ball(int x, int y, int radius, Ramp ramp) {
+    void ball(int x, int y, int radius, SymbolRamp ramp) {
         disc(x, y, radius, shade(ramp, 4));
         disc(x - 1, y - 1, radius - 2, shade(ramp, 8));
         disc(x - radius / 3, y - radius / 3, radius / 3, shade(ramp, 12));

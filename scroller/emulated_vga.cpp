@@ -12,7 +12,6 @@ namespace {
 constexpr uint16_t kAttributePort = 0x3C0, kSequencerIndex = 0x3C4, kSequencerData = 0x3C5;
 constexpr uint16_t kDacWriteIndex = 0x3C8, kDacData = 0x3C9, kGraphicsIndex = 0x3CE,
                    kGraphicsData = 0x3CF;
-constexpr uint8_t kRetraceBit = 0x08;
 
 // The registers the card's picture depends on, and their bits.
 namespace sequencer {

@@ -8,6 +8,9 @@
 
 namespace vld {
 
+// The bit of the input status register that is set while the beam is in the vertical retrace.
+inline constexpr uint8_t kRetraceBit = 0x08;
+
 // The registers of a video BIOS call (interrupt 10h).
 struct BiosRegisters {
     uint16_t ax = 0, bx = 0;

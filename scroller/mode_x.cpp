@@ -5,7 +5,6 @@ namespace vld {
 namespace {
 
 constexpr uint16_t kSequencer = 0x3C4, kAttribute = 0x3C0, kGraphics = 0x3CE;
-constexpr uint8_t kRetraceBit = 0x08;
 
 // Read, modify, write of one CRT controller register: the index, then the data port.
 void setCrtcBits(EmulatedVga& vga, const ModeXState& state, uint8_t index, uint8_t mask, bool on) {

@@ -34,13 +34,13 @@ namespace {
 // A reel file named on the command line as the editor takes it: one it can load is opened, a
 // name not there yet is a new set that keeps the name, and anything else is refused with its
 // reason, the editor starting as if none were named.
-struct NamedFile {
+struct NamedReelFile {
     std::optional<std::filesystem::path> path;  // the file to work on, none when refused
     bool exists = false;
     std::string note;  // what the user is told before the title
 };
 
-NamedFile examineNamedFile(const std::optional<std::filesystem::path>& named) {
+NamedReelFile examineNamedFile(const std::optional<std::filesystem::path>& named) {
     if (!named) return {};
     const std::string name = named->string();
     std::error_code error;
@@ -66,7 +66,7 @@ std::string folderName(const std::filesystem::path& folder) {
 
 // The set named on the command line, loaded as Load loads it once the editor screen is up; a
 // new one starts empty under its name.
-void openNamedReelFile(Editor& ed, const NamedFile& named) {
+void openNamedReelFile(Editor& ed, const NamedReelFile& named) {
     if (!named.path) return;
     if (named.exists) {
         loadReelSet(ed, named.path, named.path->stem().string());
@@ -158,7 +158,7 @@ void tellOfRecoveryFiles(Editor& ed) {
     if (!text.empty()) tellUser(ed, text);
 }
 
-void runStartSequence(Editor& ed, const NamedFile& named) {
+void runStartSequence(Editor& ed, const NamedReelFile& named) {
     detectMouse(ed);
     openPrinterChannel(ed);
     calibrateDelay(ed);
@@ -197,7 +197,7 @@ void runStartSequence(Editor& ed, const NamedFile& named) {
 int runEditor(Editor& ed) {
     // A file opened by name is worked on where it is: its folder is the one the prompts, lists,
     // saves, exports and recovery files use, so that Save writes back the file that was opened.
-    NamedFile named = examineNamedFile(parseCommandLine(ed.arguments).reelFile);
+    NamedReelFile named = examineNamedFile(parseCommandLine(ed.arguments).reelFile);
     WorkFolder workFolder(named.path ? named.path->parent_path() : std::filesystem::path());
     if (named.path) {
         if (workFolder.entered()) named.path = named.path->filename();
