@@ -33,9 +33,11 @@ list(TRANSFORM gif_sources APPEND .c)
 add_library(source_gif STATIC ${gif_sources})
 target_include_directories(source_gif SYSTEM PUBLIC ${gif_dir})
 
-# Their code is theirs: our warning flags are not for it.
+# Their code is theirs: our warning flags are not for it, nor a unity build (their files each
+# have static names of their own).
 foreach(library source_zlib source_png source_gif)
   target_compile_options(${library} PRIVATE -w)
+  set_target_properties(${library} PROPERTIES UNITY_BUILD OFF)
 endforeach()
 
 target_link_libraries(veldamor_png INTERFACE source_png)

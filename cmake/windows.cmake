@@ -36,6 +36,13 @@ if(VELDAMOR_TESTS)
   set(TEST_PATH_PREFIX "Z:")
   include(cmake/unit_tests.cmake)
   add_dependencies(veldamor_tests data_files)
-  # One run of the whole suite: wine starts once, not once a test.
-  add_test(NAME unit_suite COMMAND veldamor_tests)
+  # The suite in a few runs side by side, each a share of its tests (googletest's shards): wine
+  # starts once a share, not once a test, and the shares keep every core busy.
+  set(VELDAMOR_TEST_SHARDS 4 CACHE STRING "How many runs the unit suite is shared among")
+  math(EXPR last_shard "${VELDAMOR_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last_shard})
+    add_test(NAME unit_suite_${shard} COMMAND veldamor_tests)
+    set_tests_properties(unit_suite_${shard} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${VELDAMOR_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endif()

@@ -2,8 +2,9 @@
 # Sets up, builds and runs every test: the layer check; a plain Release build with GCC (as a
 # user builds it) with the suite and the end-to-end tests of the real programs under Xvfb, and
 # the Debian package made from it; the unit suite built with GCC and AddressSanitizer and
-# UndefinedBehaviorSanitizer, and built with clang, both with warnings as errors; the browser
-# build in headless Chromium; a short run of every fuzz target.
+# UndefinedBehaviorSanitizer, and built with clang, both with warnings as errors; the unit suite
+# cross-built for Windows and run under wine; the browser build in headless Chromium; a short
+# run of every fuzz target.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$here/.."
@@ -27,6 +28,9 @@ echo "== clang, warnings as errors"
 CC=clang CXX=clang++ "$here/build.sh" "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELDAMOR_WERROR=ON
 ctest --test-dir "$root/build-clang" --output-on-failure -j "$jobs" -LE e2e
+
+echo "== the unit suite for Windows (mingw-w64, warnings as errors) under wine"
+"$here/windows.sh" --test
 
 echo "== the editor and the scroller in a browser tab (emscripten, headless Chromium)"
 "$here/web.sh" --build-only

@@ -4,11 +4,15 @@
 #   bash scripts/windows.sh [--test] [--e2e] [--package] [CMAKE OPTIONS...]
 # The same CMake project as the desktop, configured with cmake/mingw-w64.cmake. SDL2, zlib, libpng
 # and giflib come from Debian's source packages (fetched with apt into build-windows/sources);
-# SDL2 and googletest are cross-built once into build-windows/libs, the others with the
-# programs. The data files come from the desktop build (built when missing). --test runs the
-# unit suite under wine, in a wine folder of the build's own; --e2e the programs under wine in a
-# virtual X display (tests/e2e/windows_programs.sh); --package makes the zip and the installer
-# and checks the installer under wine (scripts/windows_package.sh).
+# SDL2 (only what the programs use) and googletest are cross-built once into
+# build-windows/libs, the others with the programs. The data files come from the desktop build
+# (built when missing). --test, the test command's stage, builds the unit suite alone and runs
+# it under wine, in a wine folder of the build's own, with warnings as errors: it needs no SDL2,
+# so the code on SDL is compiled against SDL's headers and no program but vldreel.exe is
+# linked, in build-windows/unit. --e2e runs the programs under wine in a virtual X display
+# (tests/e2e/windows_programs.sh); --package makes the zip and the installer and checks the
+# installer under wine (scripts/windows_package.sh). The programs are built unless --test is
+# all that is asked.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build-windows"
@@ -46,19 +50,45 @@ cross_build() {
     exit 1
   }
 }
-cross_build sdl2 "$out/sources/sdl2" lib/libSDL2.a -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# The project into a tree: TREE, the programs' ON or OFF, then CMake options. Built in unity (a
+# few sources a compiler run): the Windows headers are read far fewer times.
+build_tree() {
+  local tree=$1 programs=$2
+  shift 2
+  cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DVELDAMOR_WINDOWS_PREFIX="$prefix" -DCMAKE_UNITY_BUILD=ON -DVELDAMOR_WINDOWS_PROGRAMS="$programs" \
+    -DVELDAMOR_HOST_DATA="$root/build/data" -DVELDAMOR_LIBRARY_SOURCES="$out/sources" "$@" >/dev/null
+  cmake --build "$tree" -j "$jobs"
+}
 cross_build googletest /usr/src/googletest lib/libgtest.a -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF
 
-cmake -S "$root" -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DVELDAMOR_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
-  -DVELDAMOR_HOST_DATA="$root/build/data" -DVELDAMOR_LIBRARY_SOURCES="$out/sources" "$@" >/dev/null
-cmake --build "$out" -j "$jobs"
-ls -l "$out"/vldedit.exe "$out"/scroller.exe "$out"/vldreel.exe
+if ! $run_tests || $run_e2e || $make_package; then
+  # The programs draw on window surfaces and beep: video, events and audio are all they use.
+  cross_build sdl2 "$out/sources/sdl2" lib/libSDL2.a -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
+    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_OPENGL=OFF \
+    -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF -DSDL_XINPUT=OFF -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF
+  build_tree "$out" ON -DCMAKE_BUILD_TYPE=Release "$@"
+  ls -l "$out"/vldedit.exe "$out"/scroller.exe "$out"/vldreel.exe
+fi
 
 if $run_tests; then
+  # A tree of its own, so that the programs' is not rebuilt for its flags: assertions on, -O1
+  # for the warnings that need data flow without -O3's false alarms of overlapping copies in
+  # std::string, and no debug information, for a quicker link.
+  build_tree "$out/unit" OFF -DVELDAMOR_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 "$@"
   export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  [ -f "$WINEPREFIX/system.reg" ] || { echo "== a wine folder for the tests (once)"; /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1; }
-  ctest --test-dir "$out" --output-on-failure
+  [ -f "$WINEPREFIX/system.reg" ] || echo "== a wine folder for the tests (once)"
+  mkdir -p "$WINEPREFIX"  # the server starts in it
+  # One wine server for every run of the suite, kept until the last has ended. Wine's services
+  # start with its first program and keep what it was given open: started here, away from
+  # ctest's pipes, which would otherwise stay open until the server ends.
+  /usr/lib/wine/wineserver64 -p
+  /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+  status=0
+  ctest --test-dir "$out/unit" --output-on-failure -j "$jobs" || status=$?
+  /usr/lib/wine/wineserver64 -k || true
+  [ $status -eq 0 ] || exit $status
 fi
 if $run_e2e; then
   echo "== the programs under wine in a virtual X display"
