@@ -18,15 +18,17 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 echo "== the Debian package from that tree: unpacked, run, appstreamcli and lintian"
 "$root/tests/package_test.sh" "$root/build"
 
+# The two checking trees are unity builds, which compile in about half the time; the Release
+# tree above, built file by file as a user builds it, still catches a missing include.
 echo "== GCC with sanitizers, warnings as errors"
 CC=gcc CXX=g++ "$here/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
-  -DVELDAMOR_SANITIZE=ON -DVELDAMOR_WERROR=ON
+  -DVELDAMOR_SANITIZE=ON -DVELDAMOR_WERROR=ON -DCMAKE_UNITY_BUILD=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" -LE e2e
 
 echo "== clang, warnings as errors"
 CC=clang CXX=clang++ "$here/build.sh" "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELDAMOR_WERROR=ON
+  -DVELDAMOR_WERROR=ON -DCMAKE_UNITY_BUILD=ON
 ctest --test-dir "$root/build-clang" --output-on-failure -j "$jobs" -LE e2e
 
 echo "== the unit suite for Windows (mingw-w64, warnings as errors) under wine"
