@@ -8,7 +8,7 @@ seconds=${1:-15}
 jobs=${FUZZ_JOBS:-4}
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELDAMOR_FUZZ=ON -DVELDAMOR_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build"
 
 data="$build/data"

@@ -18,8 +18,9 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 echo "== the Debian package from that tree: unpacked, run, appstreamcli and lintian"
 "$root/tests/package_test.sh" "$root/build"
 
-# The two checking trees are unity builds, which compile in about half the time; the Release
-# tree above, built file by file as a user builds it, still catches a missing include.
+# The checking trees (these two, Windows and fuzzing) are unity builds, which compile in about
+# half the time; the Release tree above, built file by file as a user builds it, still catches
+# a missing include.
 echo "== GCC with sanitizers, warnings as errors"
 CC=gcc CXX=g++ "$here/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
   -DVELDAMOR_SANITIZE=ON -DVELDAMOR_WERROR=ON -DCMAKE_UNITY_BUILD=ON
