@@ -1,5 +1,6 @@
 #include "scroller/emulated_vga.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/standard_colours.h"
@@ -104,7 +105,8 @@ void EmulatedVga::setMode(uint8_t mode) {
     for (size_t entry = 0; entry < 16; ++entry) attribute_[entry] = static_cast<uint8_t>(entry);
     attribute_[attribute::kModeControl] = 0x41;
     dac_ = standardVgaColours();
-    for (auto& plane : planes_) plane.fill(0);
+    dacWritten_ = true;
+    memory_.fill(0);
     machine_.openDisplay();
 }
 
@@ -132,6 +134,7 @@ void EmulatedVga::outb(uint16_t port, uint8_t value) {
         dacComponent_ = 0;
     }
     if (port == kDacData) {
+        dacWritten_ = true;
         Rgb6& entry = dac_[dacWriteIndex_];
         (dacComponent_ == 0   ? entry.red
          : dacComponent_ == 1 ? entry.green
@@ -161,12 +164,13 @@ uint8_t EmulatedVga::inb(uint16_t port) {
 void EmulatedVga::writeMemory(uint16_t offset, uint8_t value) {
     lastAccessWasStatusRead_ = false;
     if (sequencer_[sequencer::kMemoryMode] & sequencer::kChain4) {
-        // Chain 4: the low two address bits choose the plane.
-        planes_[offset & 3][offset & 0xFFFC] = value;
+        // Chain 4: the low two address bits choose the plane, the others the address.
+        memory_[4 * size_t{offset & 0xFFFCu} + (offset & 3u)] = value;
         return;
     }
-    for (int plane = 0; plane < 4; ++plane) {
-        if (sequencer_[sequencer::kMapMask] & (1 << plane)) planes_[plane][offset] = value;
+    uint8_t* planes = &memory_[4 * size_t{offset}];
+    for (unsigned plane = 0; plane < 4; ++plane) {
+        if (sequencer_[sequencer::kMapMask] & (1u << plane)) planes[plane] = value;
     }
 }
 
@@ -178,10 +182,12 @@ uint8_t EmulatedVga::readInputStatus() {
     attributeExpectsIndex_ = true;
     bool retrace = inRetrace();
     // Reading the port again with nothing else done in between is polling it: the program waits
-    // for the retrace to begin or end, so sleep until it does instead of spinning.
+    // for the retrace to begin or end. Its beginning is the machine's next frame, slept until;
+    // its end has nothing to wait for (the program does nothing meanwhile), so it comes at once
+    // rather than after a wake-up of its own.
     if (lastAccessWasStatusRead_) {
         if (retrace) {
-            machine_.delayMs(static_cast<uint32_t>(retraceEnds_ms_ - machine_.now_ms()));
+            retraceEnds_ms_ = 0;
         } else {
             showFrame();
             retraceEnds_ms_ = machine_.now_ms() + kRetraceLength_ms;
@@ -229,23 +235,25 @@ VLD_UNTRACED void EmulatedVga::drawVisibleFrame(Frame& frame) const {
             counter = static_cast<uint16_t>((row - splitRow) * lineStep);
             if (attribute_[attribute::kModeControl] & attribute::kSplitNotPanned) pan = 0;
         }
-        // Four pixels in a row share one address, one from each plane.
-        uint8_t* out = &frame[static_cast<size_t>(row * kFrameWidth)];
-        for (unsigned shifted = pan, end = pan + kFrameWidth; shifted < end;) {
-            auto address =
-                static_cast<uint16_t>(static_cast<uint16_t>(counter + (shifted >> 2)) << shift);
-            if ((shifted & 3) == 0 && end - shifted >= 4) {
-                out[0] = planes_[0][address];
-                out[1] = planes_[1][address];
-                out[2] = planes_[2][address];
-                out[3] = planes_[3][address];
-                out += 4;
-                shifted += 4;
-                continue;
-            }
-            for (unsigned plane = shifted & 3; plane < 4 && shifted < end; ++plane, ++shifted)
-                *out++ = planes_[plane][address];
-        }
+        scanRow(&frame[static_cast<size_t>(row * kFrameWidth)], counter, pan, shift);
+    }
+}
+
+VLD_UNTRACED void EmulatedVga::scanRow(uint8_t* out, uint16_t counter, unsigned pan,
+                                       unsigned shift) const {
+    if (shift == 0) {
+        // Pixel n of the row is byte 4 counter + n, wrapping at the end of the memory.
+        size_t from = (4 * size_t{counter} + pan) % memory_.size();
+        size_t first = std::min<size_t>(kFrameWidth, memory_.size() - from);
+        std::memcpy(out, &memory_[from], first);
+        std::memcpy(out + first, memory_.data(), kFrameWidth - first);
+        return;
+    }
+    // Four pixels in a row share one address, one from each plane.
+    for (unsigned shifted = pan; shifted < pan + kFrameWidth; ++shifted) {
+        auto address =
+            static_cast<uint16_t>(static_cast<uint16_t>(counter + (shifted >> 2)) << shift);
+        *out++ = memory_[4 * size_t{address} + (shifted & 3)];
     }
 }
 
@@ -279,10 +287,8 @@ VLD_UNTRACED void EmulatedVga::showFrame() {
         }
         int top = firstScreenRow(row), bottom = firstScreenRow(row + 1) - 1;
         uint8_t* line = screen.row(top) + 2 * left;
-        for (int x = left; x <= right; ++x) {
-            uint16_t pair = static_cast<uint16_t>(source[x] * 0x0101);
-            std::memcpy(line + 2 * (x - left), &pair, sizeof pair);
-        }
+        for (int x = left; x <= right; ++x)
+            line[2 * (x - left)] = line[2 * (x - left) + 1] = source[x];
         size_t bytes = static_cast<size_t>(2 * (right - left + 1));
         for (int y = top + 1; y <= bottom; ++y) std::memcpy(screen.row(y) + 2 * left, line, bytes);
         drawn.include(2 * left, top, 2 * right + 1, bottom);
@@ -291,7 +297,10 @@ VLD_UNTRACED void EmulatedVga::showFrame() {
         screen.touch(drawn.x1, drawn.y1, drawn.x2, drawn.y2);
         shown_ = 1 - shown_;
     }
-    machine_.loadDac(dac_, 0, 256);
+    if (dacWritten_) {
+        machine_.loadDac(dac_, 0, 256);
+        dacWritten_ = false;
+    }
     machine_.waitRetrace();
     ++framesShown_;
 }

@@ -70,7 +70,9 @@ class EmulatedVga {
     uint8_t graphics(size_t index) const { return graphics_[index]; }
     uint8_t attribute(size_t index) const { return attribute_[index]; }
     const std::array<Rgb6, 256>& dac() const { return dac_; }
-    uint8_t plane(int plane, uint16_t offset) const { return planes_[plane][offset]; }
+    uint8_t plane(int plane, uint16_t offset) const {
+        return memory_[4 * size_t{offset} + static_cast<size_t>(plane)];
+    }
     // Which ports the program has written or read.
     const std::bitset<65536>& portsUsed() const { return portsUsed_; }
     int framesShown() const { return framesShown_; }
@@ -80,6 +82,9 @@ class EmulatedVga {
     bool inRetrace();
     uint8_t readInputStatus();
     void drawVisibleFrame(Frame& frame) const;
+    // One row of the picture: the pixels from `pan` on at the address counter's value, as the
+    // counter steps in bytes (shift 0), words (1) or doublewords (2).
+    void scanRow(uint8_t* out, uint16_t counter, unsigned pan, unsigned shift) const;
     // Hands the machine what the card shows now, drawing only the rows that changed.
     void showFrame();
 
@@ -94,10 +99,16 @@ class EmulatedVga {
     std::array<Rgb6, 256> dac_{};
     uint8_t dacWriteIndex_ = 0;
     int dacComponent_ = 0;
-    std::array<std::array<uint8_t, 65536>, 4> planes_{};
+    // The four planes of 64 KB interleaved: byte 4a + p is plane p's byte at address a. That is
+    // the order in which the card shifts pixels out in byte mode, so there a row of the picture
+    // is one run of bytes.
+    std::array<uint8_t, 4 * 65536> memory_{};
+    // Set when the program writes the DAC: its colours go to the machine with the next frame.
+    bool dacWritten_ = false;
     std::bitset<65536> portsUsed_;  // a bit a port: the scroller writes one for every pixel
 
-    // The retrace: it begins at each of the machine's frames and lasts a millisecond.
+    // The retrace: it begins at each of the machine's frames and lasts a millisecond, or until
+    // the program waits for its end.
     uint64_t retraceEnds_ms_ = 0;
     bool lastAccessWasStatusRead_ = false;
     int framesShown_ = 0;

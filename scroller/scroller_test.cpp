@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "scroller/gra_picture.h"
@@ -286,6 +287,67 @@ TEST_F(ModeXTest, PixelsLandInTheirPlaneAndTheFrameFollowsThePanning) {
     auto frame = vga.visibleFrame();
     EXPECT_EQ(frame[10 * 320 + 0], 6);
     EXPECT_EQ(frame[10 * 320 + 319], 324 % 250 + 1);
+}
+
+TEST_F(ModeXTest, TheFrameReadsThePlanesAsTheAddressingSays) {
+    // A byte written to the planes of `mask` at an address, and the frame pixels that show it.
+    struct Case {
+        const char* what;
+        uint16_t start;
+        uint8_t panning, modeControl, mask;
+        uint16_t address;
+        std::vector<size_t> pixels;
+    };
+    for (const Case& c : {
+             // Bytes: four pixels an address, the line wrapping from the last address to 0.
+             Case{"byte", 0, 0, 0xE3, 0x2, 1, {5}},
+             Case{"byte, last address", 0xFFF0, 0, 0xE3, 0x8, 0xFFFF, {63}},
+             Case{"byte, wrapped to 0", 0xFFF0, 0, 0xE3, 0x1, 0, {64}},
+             Case{"byte, panned 3", 0xFFF0, 6, 0xE3, 0x1, 0, {61}},
+             // Words: the counter's address doubled.
+             Case{"word", 0, 0, 0xA3, 0xF, 2, {4, 5, 6, 7}},
+         }) {
+        ASSERT_EQ(setModeX(vga, state, 328, 200, 200), 0);
+        auto write = [&](uint16_t port, uint8_t index, int value) {
+            vga.outw(port, static_cast<uint16_t>(index | (value & 0xFF) << 8));
+        };
+        write(0x3D4, 0x0C, c.start >> 8);
+        write(0x3D4, 0x0D, c.start);
+        write(0x3D4, 0x17, c.modeControl);
+        vga.inb(0x3DA);
+        vga.outb(0x3C0, 0x33);
+        vga.outb(0x3C0, c.panning);
+        write(0x3C4, 0x02, c.mask);
+        vga.writeMemory(c.address, 77);
+        auto frame = vga.visibleFrame();
+        for (size_t at = 0; at < frame.size(); ++at) {
+            bool lit = std::find(c.pixels.begin(), c.pixels.end(), at) != c.pixels.end();
+            ASSERT_EQ(frame[at], lit ? 77 : 0) << c.what << ": pixel " << at;
+        }
+    }
+}
+
+TEST_F(ModeXTest, ModeThirteenShowsItsChainedBytesInOrder) {
+    setVideoMode(vga, 0x13);
+    const std::vector<uint16_t> offsets = {0, 1, 2, 3, 321, 63999};
+    for (uint16_t offset : offsets) vga.writeMemory(offset, static_cast<uint8_t>(offset % 200 + 1));
+    auto frame = vga.visibleFrame();
+    for (uint16_t offset : offsets) EXPECT_EQ(frame[offset], offset % 200 + 1) << offset;
+    EXPECT_EQ(frame[4], 0);
+}
+
+TEST_F(ModeXTest, ADacWriteReachesTheMachineWithTheNextFrame) {
+    ASSERT_EQ(setModeX(vga, state, 328, 200, 200), 0);
+    panTo(vga, state, 0, 0);
+    EXPECT_EQ(machine.dac(), vga.dac()) << "the mode's colours";
+    for (uint8_t red : {uint8_t{10}, uint8_t{20}}) {
+        std::array<uint8_t, 3 * 8> table{};
+        table[3 * 7] = red;
+        setDacBlock(vga, 7, 1, table.data());
+        EXPECT_NE(machine.dac()[7], vga.dac()[7]) << "not before the frame";
+        panTo(vga, state, 0, 0);
+        EXPECT_EQ(machine.dac()[7], (Rgb6{red, 0, 0}));
+    }
 }
 
 TEST_F(ModeXTest, AMonochromeCardUsesTheMonochromePorts) {
