@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using test::editorColours;
+using test::haveImageMagick;
 using test::ToolRun;
 using test::vldreel;
 
@@ -42,10 +43,6 @@ std::string magick(const std::string& command) {
     EXPECT_EQ(std::system(line.c_str()), 0) << command;
     std::ifstream in("magick.txt");
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-bool haveImageMagick() {
-    return std::system("command -v identify >/dev/null 2>&1 && command -v convert >/dev/null") == 0;
 }
 
 class SpinGifTest : public ::testing::Test {

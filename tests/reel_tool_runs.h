@@ -48,8 +48,9 @@ inline std::string magickColour(const Rgb8& c) {
            std::to_string(c.blue) + ")";
 }
 
+// Whether ImageMagick's convert and identify, which read the tool's pictures back, are here.
 inline bool haveImageMagick() {
-    return std::system("command -v convert >/dev/null 2>&1") == 0;
+    return std::system("command -v identify >/dev/null 2>&1 && command -v convert >/dev/null") == 0;
 }
 
 // The set a reel data file holds; an empty one when it cannot be read.
