@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/whole_writes.h"
+
 namespace vld::journal_system {
 
 namespace fs = std::filesystem;
@@ -45,15 +47,7 @@ bool writeNewSynced(const fs::path& path, std::string_view text, std::error_code
         why = std::error_code(errno, std::generic_category());
         return false;
     }
-    bool written = true;
-    for (size_t at = 0; written && at < text.size();) {
-        ssize_t wrote = ::write(fd, text.data() + at, text.size() - at);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote == 0) errno = ENOSPC;
-        written = wrote > 0;
-        if (written) at += static_cast<size_t>(wrote);
-    }
-    written = written && ::fsync(fd) == 0;
+    bool written = writeAll(fd, std::as_bytes(std::span(text))) && ::fsync(fd) == 0;
     int error = errno;
     written = ::close(fd) == 0 && written;
     if (!written) why = std::error_code(error, std::generic_category());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/files/journal_system.h"
+#include "platform/whole_writes.h"
 #include "platform/windows_errors.h"
 
 // The journal's needs on Windows: a file's identity is its volume and file index, a job folder
@@ -63,9 +64,7 @@ bool writeNewSynced(const fs::path& path, std::string_view text, std::error_code
         why = lastWindowsError();
         return false;
     }
-    DWORD wrote = 0;
-    bool written = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &wrote, nullptr) &&
-                   wrote == text.size() && FlushFileBuffers(file);
+    bool written = writeAll(file, std::as_bytes(std::span(text))) && FlushFileBuffers(file);
     if (!written) why = lastWindowsError();
     return CloseHandle(file) && written;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/files/safe_write.h"
+#include "platform/whole_writes.h"
 
 namespace vld::safe_write_system {
 
@@ -47,14 +48,7 @@ void giveOwner(int fd, const Heritage& heritage) {
 // Writes the bytes to the open file, gives it what it takes over, puts it on the disk and closes
 // it; errno says why when it fails.
 bool writeAndClose(int fd, const std::vector<uint8_t>& bytes, const Heritage& heritage) {
-    bool written = true;
-    for (size_t at = 0; written && at < bytes.size();) {
-        ssize_t wrote = ::write(fd, bytes.data() + at, bytes.size() - at);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote == 0) errno = ENOSPC;
-        written = wrote > 0;
-        if (written) at += static_cast<size_t>(wrote);
-    }
+    bool written = writeAll(fd, std::as_bytes(std::span(bytes)));
     if (written) giveOwner(fd, heritage);  // first: a new owner would take set-id bits away
     written = written && ::fchmod(fd, heritage.mode) == 0 && ::fsync(fd) == 0;
     int error = errno;

@@ -5,6 +5,7 @@
 
 #include "editor/files/safe_write.h"
 #include "editor/files/safe_write_system.h"
+#include "platform/whole_writes.h"
 #include "platform/windows_errors.h"
 
 // Safe writes on Windows: each file is written into a new file beside its target with write
@@ -29,14 +30,7 @@ fs::path randomNameBeside(const fs::path& folder, const std::wstring& stem) {
 // Writes every byte to the open file and puts it on the disk; false, the reason kept for
 // lastError(), otherwise.
 bool writeAndClose(HANDLE file, const std::vector<uint8_t>& bytes) {
-    bool written = true;
-    for (size_t at = 0; written && at < bytes.size();) {
-        DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - at, 1u << 30));
-        DWORD wrote = 0;
-        written = WriteFile(file, bytes.data() + at, chunk, &wrote, nullptr) && wrote > 0;
-        at += wrote;
-    }
-    written = written && FlushFileBuffers(file);
+    bool written = writeAll(file, std::as_bytes(std::span(bytes))) && FlushFileBuffers(file);
     DWORD error = GetLastError();
     bool closed = CloseHandle(file);
     if (!written) SetLastError(error);
