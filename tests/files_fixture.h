@@ -53,7 +53,8 @@ class FilesTest : public test::ScreenTest {
 // A PCX file of one plane of 8 bits, its picture from (x1, y1) to (x2, y2), and then the codes.
 inline std::vector<uint8_t> pcxFile(int x1, int y1, int x2, int y2,
                                     const std::vector<uint8_t>& codes) {
-    std::vector<uint8_t> bytes(128, 0);
+    constexpr size_t kHeaderSize = 128;
+    std::vector<uint8_t> bytes(kHeaderSize + codes.size(), 0);
     bytes[0] = 10;
     bytes[3] = 8;
     bytes[65] = 1;  // one plane
@@ -61,7 +62,7 @@ inline std::vector<uint8_t> pcxFile(int x1, int y1, int x2, int y2,
         bytes[at] = static_cast<uint8_t>(value);
         bytes[at + 1] = static_cast<uint8_t>(value >> 8);
     }
-    bytes.insert(bytes.end(), codes.begin(), codes.end());
+    std::copy(codes.begin(), codes.end(), bytes.begin() + kHeaderSize);
     return bytes;
 }
 
