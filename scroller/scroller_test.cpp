@@ -301,6 +301,13 @@ TEST_F(ModeXTest, TheFrameReadsThePlanesAsTheAddressingSays) {
     for (const Case& c : {
              // Bytes: four pixels an address, the line wrapping from the last address to 0.
              Case{"byte", 0, 0, 0xE3, 0x2, 1, {5}},
+             Case{"byte, all planes (the mask's high bits unused)",
+                  0,
+                  0,
+                  0xE3,
+                  0xFF,
+                  1,
+                  {4, 5, 6, 7}},
              Case{"byte, last address", 0xFFF0, 0, 0xE3, 0x8, 0xFFFF, {63}},
              Case{"byte, wrapped to 0", 0xFFF0, 0, 0xE3, 0x1, 0, {64}},
              Case{"byte, panned 3", 0xFFF0, 6, 0xE3, 0x1, 0, {61}},
