@@ -47,7 +47,8 @@ bool writeNewSynced(const fs::path& path, std::string_view text, std::error_code
         why = std::error_code(errno, std::generic_category());
         return false;
     }
-    bool written = writeAll(fd, std::as_bytes(std::span(text))) && ::fsync(fd) == 0;
+    bool written =
+        writeAll(fd, std::as_bytes(std::span(text.data(), text.size()))) && ::fsync(fd) == 0;
     int error = errno;
     written = ::close(fd) == 0 && written;
     if (!written) why = std::error_code(error, std::generic_category());

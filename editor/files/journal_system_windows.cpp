@@ -64,7 +64,8 @@ bool writeNewSynced(const fs::path& path, std::string_view text, std::error_code
         why = lastWindowsError();
         return false;
     }
-    bool written = writeAll(file, std::as_bytes(std::span(text))) && FlushFileBuffers(file);
+    bool written = writeAll(file, std::as_bytes(std::span(text.data(), text.size()))) &&
+                   FlushFileBuffers(file);
     if (!written) why = lastWindowsError();
     return CloseHandle(file) && written;
 }
