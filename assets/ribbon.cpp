@@ -4,6 +4,7 @@
 
 #include "assets/font_source.h"
 #include "assets/palettes.h"
+#include "assets/pcx_coding.h"
 
 namespace vld {
 
@@ -78,32 +79,17 @@ std::vector<uint8_t> drawRibbonPicture(const Font& font,
 
 std::vector<uint8_t> encodeGraPicture(const std::vector<std::array<uint8_t, 200>>& columns,
                                       const std::array<uint8_t, 768>& palette6) {
+    using pcx_coding::putWord;
     std::vector<uint8_t> bytes(128, 0);
-    auto putWord = [&](size_t at, int value) {
-        bytes[at] = static_cast<uint8_t>(value);
-        bytes[at + 1] = static_cast<uint8_t>(value >> 8);
-    };
     bytes[1] = 5;
     bytes[2] = 1;
     bytes[3] = 8;
-    putWord(8, kHeight - 1);
-    putWord(10, static_cast<int>(columns.size()) - 1);
+    putWord(bytes, 8, kHeight - 1);
+    putWord(bytes, 10, static_cast<int>(columns.size()) - 1);
     bytes[65] = 1;
-    putWord(66, kHeight);
-    for (const auto& column : columns) {
-        for (int y = 0; y < kHeight;) {
-            uint8_t value = column[static_cast<size_t>(y)];
-            int length = 1;
-            while (y + length < kHeight && length < 63 &&
-                   column[static_cast<size_t>(y + length)] == value)
-                ++length;
-            if (length > 1 || value >= 192) bytes.push_back(static_cast<uint8_t>(192 | length));
-            bytes.push_back(value);
-            y += length;
-        }
-    }
-    bytes.push_back(12);
-    bytes.insert(bytes.end(), palette6.begin(), palette6.end());
+    putWord(bytes, 66, kHeight);
+    for (const auto& column : columns) pcx_coding::appendRuns(bytes, column);
+    pcx_coding::appendPalette(bytes, palette6);
     if (bytes.size() >= 65000)
         throw AssetError("the scroller's picture must stay under 65000 bytes");
     return bytes;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "assets/pcx_coding.h"
+
 namespace vld {
 
 std::vector<uint8_t> encodeZvkReelFile(const std::array<PixelGrid, kIconCount>& icons,
@@ -26,17 +28,9 @@ std::vector<uint8_t> encodeZvkReelFile(const std::array<PixelGrid, kIconCount>& 
     return bytes;
 }
 
-namespace {
-
-void putWord(std::vector<uint8_t>& bytes, size_t at, int value) {
-    bytes[at] = static_cast<uint8_t>(value);
-    bytes[at + 1] = static_cast<uint8_t>(value >> 8);
-}
-
-}  // namespace
-
 std::vector<uint8_t> encodePcxPicture(const PixelGrid& picture,
                                       const std::array<uint8_t, 768>& palette) {
+    using pcx_coding::putWord;
     std::vector<uint8_t> bytes(128, 0);
     bytes[0] = 10;  // maker
     bytes[1] = 5;   // version with a 256-colour palette
@@ -50,18 +44,11 @@ std::vector<uint8_t> encodePcxPicture(const PixelGrid& picture,
     putWord(bytes, 66, 64);
     putWord(bytes, 68, 1);
     for (int y = 1; y <= kIconSize; ++y) {
-        for (int x = 1; x <= kIconSize;) {
-            uint8_t value = picture.at(x, y);
-            int length = 1;
-            while (x + length <= kIconSize && length < 63 && picture.at(x + length, y) == value)
-                ++length;
-            if (length > 1 || value >= 192) bytes.push_back(static_cast<uint8_t>(192 | length));
-            bytes.push_back(value);
-            x += length;
-        }
+        std::array<uint8_t, kIconSize> row{};
+        for (int x = 1; x <= kIconSize; ++x) row[static_cast<size_t>(x - 1)] = picture.at(x, y);
+        pcx_coding::appendRuns(bytes, row);
     }
-    bytes.push_back(12);
-    bytes.insert(bytes.end(), palette.begin(), palette.end());
+    pcx_coding::appendPalette(bytes, palette);
     return bytes;
 }
 
