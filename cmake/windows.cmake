@@ -1,11 +1,7 @@
 # The Windows build, cross-built with mingw-w64 (cmake/mingw-w64.cmake): the data files come from
 # a desktop build (VELDAMOR_HOST_DATA), since a host program draws them; the unit suite runs
 # under wine.
-set(VELDAMOR_HOST_DATA "" CACHE PATH "The data folder of a desktop build")
-if(NOT EXISTS ${VELDAMOR_HOST_DATA}/vld.002)
-  message(FATAL_ERROR "No data files in '${VELDAMOR_HOST_DATA}': build the desktop first and pass "
-                      "-DVELDAMOR_HOST_DATA=BUILD/data")
-endif()
+include(cmake/host_data.cmake)
 # Beside the programs, where they look for them (as in the desktop's build tree).
 set(DATA_DIR ${CMAKE_BINARY_DIR}/data)
 add_custom_target(data_files ALL

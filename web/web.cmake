@@ -1,11 +1,7 @@
 # The browser build: each program a page of the site in ${CMAKE_BINARY_DIR}/site, on the web
 # machine, with its data files preloaded. The data files are drawn by a host program, so they
 # come from a desktop build (VELDAMOR_HOST_DATA). A new page is one more veldamor_web_page().
-set(VELDAMOR_HOST_DATA "" CACHE PATH "The data folder of a desktop build")
-if(NOT EXISTS ${VELDAMOR_HOST_DATA}/vld.002)
-  message(FATAL_ERROR "No data files in '${VELDAMOR_HOST_DATA}': build the desktop first and pass "
-                      "-DVELDAMOR_HOST_DATA=BUILD/data")
-endif()
+include(cmake/host_data.cmake)
 set(VELDAMOR_SITE ${CMAKE_BINARY_DIR}/site)
 
 add_library(veldamor_web_machine STATIC platform/web_machine.cpp)
