@@ -53,12 +53,6 @@ bool waitForEvent(SDL_Event& event) {
     return false;
 }
 
-// A DAC entry as a pixel value of a surface in the given format.
-uint32_t surfacePixel(const SDL_PixelFormat* format, const Rgb6& entry) {
-    Rgb8 c = shownColour(entry);
-    return SDL_MapRGB(format, c.red, c.green, c.blue);
-}
-
 constexpr char kWake = 'w', kStopWatching = 's';
 
 #ifdef _WIN32
@@ -282,11 +276,14 @@ bool SdlMachine::openDisplay() {
         if (displayLost_) displayLost_(DisplayLoss::gone);
     });
     sdlSucceeded(SDL_ShowCursor(SDL_DISABLE), "SDL_ShowCursor");
+    serverPicture_ = X11ScaledPicture::make(window_, kScreenWidth, kScreenHeight);
     layoutWindow();
     return true;
 }
 
 void SdlMachine::closeDisplay() {
+    serverPicture_.reset();  // its picture of the window goes with the window
+    serverScales_ = false;
     if (shadow_) SDL_FreeSurface(shadow_);
     shadow_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -297,45 +294,53 @@ void SdlMachine::closeDisplay() {
 }
 
 void SdlMachine::layoutWindow() {
-    SDL_Surface* surface = sdlMade(SDL_GetWindowSurface(window_), "SDL_GetWindowSurface");
-    if (!surface) return;
-    // On a high-density screen the surface has more pixels than the window has points, and
-    // mouse positions come in points.
-    int pointsWide = 0, pointsHigh = 0;
+    // On a high-density screen the window has more pixels than points, and mouse positions
+    // come in points.
+    int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
     SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
-    pixelsPerPoint_ = pointsWide > 0 ? static_cast<double>(surface->w) / pointsWide : 1.0;
-    // The picture fits the window as it really is, which may be smaller than the surface.
+    SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
+    pixelsPerPoint_ = pointsWide > 0 ? static_cast<double>(pixelsWide) / pointsWide : 1.0;
+    // The picture fits the window as it really is, which may be smaller than SDL counts it.
     PixelSize real = realWindowPixels(window_);
-    int wide = std::min(surface->w, real.width), high = std::min(surface->h, real.height);
+    int wide = std::min(pixelsWide, real.width), high = std::min(pixelsHigh, real.height);
     scale_ = std::max(1, std::min(wide / kScreenWidth, high / kScreenHeight));
     offsetX_ = std::max(0, (wide - kScreenWidth * scale_) / 2);
     offsetY_ = std::max(0, (high - kScreenHeight * scale_) / 2);
+    serverScales_ = serverPicture_ && serverScalesExactly(scale_, kScreenWidth, kScreenHeight);
     if (shadow_) SDL_FreeSurface(shadow_);
     shadow_ = nullptr;
-    if (surface->format->BytesPerPixel != 4) {
-        shadow_ = sdlMade(
-            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888),
-            "SDL_CreateRGBSurfaceWithFormat");
+    if (serverScales_) {
+        serverPicture_->layOut(scale_, offsetX_, offsetY_, real.width, real.height);
+    } else {
+        SDL_Surface* surface = sdlMade(SDL_GetWindowSurface(window_), "SDL_GetWindowSurface");
+        if (!surface) return;
+        if (surface->format->BytesPerPixel != 4) {
+            shadow_ = sdlMade(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                             SDL_PIXELFORMAT_XRGB8888),
+                              "SDL_CreateRGBSurfaceWithFormat");
+        }
     }
-    // Without a stand-in for a surface that is not 32-bit nothing is drawn (drawingSurface).
-    if (SDL_Surface* target = drawingSurface()) {
-        for (int entry = 0; entry < 256; ++entry)
-            dacPixels_[entry] = surfacePixel(target->format, dac_[entry]);
-    }
+    for (int entry = 0; entry < 256; ++entry) dacPixels_[entry] = framePixel(dac_[entry]);
     needFullRepaint_ = true;
+}
+
+uint32_t SdlMachine::framePixel(const Rgb6& entry) {
+    Rgb8 c = shownColour(entry);
+    if (serverScales_) return static_cast<uint32_t>(c.red << 16 | c.green << 8 | c.blue);
+    // Without a stand-in for a surface that is not 32-bit nothing is drawn (drawingSurface).
+    SDL_Surface* target = drawingSurface();
+    return target ? SDL_MapRGB(target->format, c.red, c.green, c.blue) : 0;
 }
 
 void SdlMachine::loadDac(const DacTable& table, int first, int count) {
     // Without a window the pixel values are worked out when it opens (layoutWindow).
-    SDL_Surface* target = drawingSurface();
     for (int entry = first; entry < first + count && entry < 256; ++entry) {
         if (dac_[entry] == table[entry]) continue;
         dac_[entry] = table[entry];
         usage_.markChanged(entry);
-        if (!target) continue;
-        dacPixels_[entry] = surfacePixel(target->format, dac_[entry]);
+        if (window_) dacPixels_[entry] = framePixel(dac_[entry]);
     }
-    if (target) present(true);
+    if (window_) present(true);
 }
 
 void SdlMachine::waitRetrace() {
@@ -353,7 +358,7 @@ void SdlMachine::waitRetrace() {
 }
 
 SDL_Surface* SdlMachine::drawingSurface() {
-    if (!window_) return nullptr;
+    if (!window_ || serverScales_) return nullptr;
     if (shadow_) return shadow_;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     return surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
@@ -371,35 +376,48 @@ void SdlMachine::present(bool force) {
     if (!force &&
         now_us() - lastPresent_us_ < 1000000 / static_cast<uint64_t>(options_.frames_per_second))
         return;
-    SDL_Surface* target = drawingSurface();
-    if (!target) return;
+    SDL_Surface* surface = drawingSurface();
+    if (!serverScales_ && !surface) return;
     // Only where something was drawn or a changed entry is used needs new colours: a pulsing
     // marker is a small cell, not the whole screen. Of what was drawn, only the rows and
     // columns that differ from what the window shows are converted and sent: the reels that
     // still spin, not the ones at rest.
     bool newColours = usage_.anyChanged();
     PixelRect changed = usage_.takeRepaint(screen_);
-    if (needFullRepaint_) {
-        paintBorders();
-        changed = {0, 0, kScreenWidth - 1, kScreenHeight - 1};
-    }
+    if (needFullRepaint_) changed = {0, 0, kScreenWidth - 1, kScreenHeight - 1};
     if (changed.empty()) return;
-    if (SDL_MUSTLOCK(target) && !sdlSucceeded(SDL_LockSurface(target), "SDL_LockSurface")) return;
+    WindowPixels target;
+    if (serverScales_) {
+        target = serverPicture_->pixels();
+    } else {
+        if (needFullRepaint_) paintBorders();
+        if (SDL_MUSTLOCK(surface) && !sdlSucceeded(SDL_LockSurface(surface), "SDL_LockSurface"))
+            return;
+        target = {static_cast<uint8_t*>(surface->pixels), static_cast<size_t>(surface->pitch),
+                  scale_, offsetX_, offsetY_};
+    }
     changedAreas_.clear();
-    convertToWindow(screen_, changed, !needFullRepaint_ && !newColours, dacPixels_, shown_,
-                    {static_cast<uint8_t*>(target->pixels), static_cast<size_t>(target->pitch),
-                     scale_, offsetX_, offsetY_},
+    convertToWindow(screen_, changed, !needFullRepaint_ && !newColours, dacPixels_, shown_, target,
                     changedAreas_);
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    // Many small areas cost the X server more than their bounding box.
+    if (changedAreas_.size() > kMostUpdateAreas) {
+        WindowArea box = changedAreas_.front();
+        for (const WindowArea& area : changedAreas_) box = boundingBox(box, area);
+        changedAreas_.assign(1, box);
+    }
+    if (serverScales_)
+        serverPicture_->show(changedAreas_, needFullRepaint_);
+    else
+        showOnSurface();
+    needFullRepaint_ = false;
+    lastPresent_us_ = now_us();
+}
+
+void SdlMachine::showOnSurface() {
     updateAreas_.clear();
     for (const WindowArea& area : changedAreas_)
         updateAreas_.push_back({area.x, area.y, area.width, area.height});
-    // Many small areas cost the X server more than their bounding box.
-    if (updateAreas_.size() > kMostUpdateAreas) {
-        SDL_Rect box = updateAreas_.front();
-        for (const SDL_Rect& area : updateAreas_) SDL_UnionRect(&box, &area, &box);
-        updateAreas_.assign(1, box);
-    }
     if (shadow_) {
         for (SDL_Rect& area : updateAreas_) {
             sdlSucceeded(SDL_BlitSurface(shadow_, &area, SDL_GetWindowSurface(window_), &area),
@@ -408,13 +426,11 @@ void SdlMachine::present(bool force) {
     }
     if (needFullRepaint_) {
         sdlSucceeded(SDL_UpdateWindowSurface(window_), "SDL_UpdateWindowSurface");
-        needFullRepaint_ = false;
     } else if (!updateAreas_.empty()) {
         sdlSucceeded(SDL_UpdateWindowSurfaceRects(window_, updateAreas_.data(),
                                                   static_cast<int>(updateAreas_.size())),
                      "SDL_UpdateWindowSurfaceRects");
     }
-    lastPresent_us_ = now_us();
 }
 
 // --- events -------------------------------------------------------------------------------

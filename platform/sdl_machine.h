@@ -18,6 +18,7 @@
 #include "platform/print_spooler.h"
 #include "platform/terminal_console.h"
 #include "platform/window_conversion.h"
+#include "platform/x11_scaled_picture.h"
 
 namespace vld {
 
@@ -27,9 +28,10 @@ class SdlSpeaker;
 // the SDL mouse and keyboard, a square-wave speaker and the terminal as text console.
 //
 // Showing is cheap by design: only the changed rectangle of the framebuffer is converted and
-// pushed to the window surface, a DAC change repaints only the pixels of the changed entries,
-// and nothing is presented while nothing changes. A poll that finds no new input sleeps until
-// the next event or frame, so no waiting loop of the program spins a core.
+// pushed to the window (on X11 at 1x, for the X server to scale), a DAC change repaints only the
+// pixels of the changed entries, and nothing is presented while nothing changes. A poll that finds
+// no new input sleeps until the next event or frame, so no waiting loop of the program spins a
+// core.
 class SdlMachine : public Machine {
   public:
     struct Options {
@@ -94,9 +96,13 @@ class SdlMachine : public Machine {
     void layoutWindow();
     // Shows what changed when a frame is due (or at once with `force`).
     void present(bool force);
+    // Hands the window the areas of the frame just converted.
+    void showOnSurface();
     // Where the picture is drawn: the stand-in, or the window surface when it is 32-bit;
-    // nothing when neither can be had.
+    // nothing when neither can be had, or while the X server scales the picture.
     SDL_Surface* drawingSurface();
+    // A DAC entry as a pixel value of what the frame is converted into.
+    uint32_t framePixel(const Rgb6& entry);
     void paintBorders();
     uint64_t now_us() const;
 
@@ -111,11 +117,15 @@ class SdlMachine : public Machine {
     bool videoTried_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Surface* shadow_ = nullptr;  // 32-bit stand-in when the window surface is not 32-bit
+    // The picture at 1x that the X server scales into the window, where it can; in use at
+    // the scales it draws exactly.
+    std::unique_ptr<X11ScaledPicture> serverPicture_;
+    bool serverScales_ = false;
     int scale_ = 1, offsetX_ = 0, offsetY_ = 0;
     double pixelsPerPoint_ = 1.0;
     bool needFullRepaint_ = true;
 
-    std::array<uint32_t, 256> dacPixels_{};  // the DAC as pixel values of the surface
+    std::array<uint32_t, 256> dacPixels_{};  // the DAC as pixel values of the frame's target
     Framebuffer::Pixels shown_{};            // the colour indices the window shows
     static constexpr size_t kMostUpdateAreas = 16;
     std::vector<WindowArea> changedAreas_;  // of the frame being presented

@@ -78,6 +78,12 @@ void widenRow(int scale, const uint8_t* source, int from, int to,
 
 }  // namespace
 
+WindowArea boundingBox(const WindowArea& a, const WindowArea& b) {
+    int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x,
+            std::max(a.y + a.height, b.y + b.height) - y};
+}
+
 void convertToWindow(const Framebuffer& screen, const PixelRect& rect, bool onlyDiffering,
                      const std::array<uint32_t, 256>& dac, Framebuffer::Pixels& shown,
                      const WindowPixels& window, std::vector<WindowArea>& changed) {

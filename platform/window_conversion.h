@@ -22,6 +22,9 @@ struct WindowArea {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// The least area that holds both.
+WindowArea boundingBox(const WindowArea& a, const WindowArea& b);
+
 // Brings the window up to date with the rectangle of the screen through the DAC's pixel
 // values, and notes in `shown` what it now shows. With `onlyDiffering` (the window shows
 // `shown` through these same values) only the columns that differ from `shown` are written:

@@ -12,4 +12,13 @@ struct FrameBorders {
 int largestFittingScale(int width, int height, int workWidth, int workHeight,
                         const FrameBorders& frame);
 
+// 1/scale in the 16.16 fixed point an X server scales pictures by, rounded down.
+int fixedPointReciprocal(int scale);
+
+// Whether an X server scaling a width x height picture by that reciprocal (nearest pixel)
+// lands every window pixel on its own picture pixel. It samples each window pixel at its
+// centre, rounding the first sample of a run and stepping by the reciprocal after it; a run
+// may start anywhere.
+bool serverScalesExactly(int scale, int width, int height);
+
 }  // namespace vld

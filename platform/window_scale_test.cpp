@@ -23,5 +23,15 @@ TEST(WindowScaleTest, TheLargestWholeScaleThatFitsTheWorkAreaWithTheFrame) {
     }
 }
 
+// Measured against an X server's own scaling (Xvfb, pixman) up to 13x: 9x to 11x put window
+// pixels on the wrong picture pixel, the other scales none.
+TEST(WindowScaleTest, TheServerScalesExactlyWhereItsFixedPointLandsEveryPixel) {
+    for (int scale = 1; scale <= 13; ++scale) {
+        bool exact = scale < 9 || scale > 11;
+        EXPECT_EQ(serverScalesExactly(scale, 640, 480), exact) << scale << "x";
+    }
+    EXPECT_FALSE(serverScalesExactly(0, 640, 480));
+}
+
 }  // namespace
 }  // namespace vld

@@ -10,8 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl_machine.h"
@@ -24,9 +26,13 @@ namespace {
 // One SDL machine for the whole program, as the editor has: SDL is set up once per process.
 std::unique_ptr<SdlMachine> sharedMachine;
 
-// An X server for this program alone, on the first free display number it finds.
+// An X server for this program alone, on the first free display number it finds; without an
+// extension when named (MIT-SHM, as a display on another machine is).
 class PrivateXServer : public ::testing::Environment {
   public:
+    explicit PrivateXServer(std::string without) : without_(std::move(without)) {
+        sharesMemory = without_ != "MIT-SHM";
+    }
     void SetUp() override {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return;
@@ -36,8 +42,9 @@ class PrivateXServer : public ::testing::Environment {
             std::string fd = std::to_string(pipeFds[1]);
             int devNull = open("/dev/null", O_WRONLY);
             dup2(devNull, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2000x1500x24",
+                   "-nolisten", "tcp", without_.empty() ? nullptr : "-extension", without_.c_str(),
+                   static_cast<char*>(nullptr));
             _exit(127);
         }
         close(pipeFds[1]);
@@ -58,8 +65,10 @@ class PrivateXServer : public ::testing::Environment {
         }
     }
     static inline bool running = false;
+    static inline bool sharesMemory = true;  // offers MIT-SHM
 
   private:
+    std::string without_;
     pid_t pid_ = -1;
 };
 
@@ -76,10 +85,11 @@ class SdlBackend : public Backend {
     }
     // Where logical pixel (x, y) lies in the window: scaled by a whole factor, centred.
     SDL_Point inWindow(int x, int y) {
-        SDL_Surface* surface = SDL_GetWindowSurface(window());
-        int scale = std::max(1, std::min(surface->w / kScreenWidth, surface->h / kScreenHeight));
-        return {(surface->w - kScreenWidth * scale) / 2 + x * scale + scale / 2,
-                (surface->h - kScreenHeight * scale) / 2 + y * scale + scale / 2};
+        int wide = 0, high = 0;
+        SDL_GetWindowSizeInPixels(window(), &wide, &high);
+        int scale = std::max(1, std::min(wide / kScreenWidth, high / kScreenHeight));
+        return {(wide - kScreenWidth * scale) / 2 + x * scale + scale / 2,
+                (high - kScreenHeight * scale) / 2 + y * scale + scale / 2};
     }
     void send(SDL_Event event, int after_ms) {
         if (after_ms == 0) {
@@ -124,17 +134,10 @@ class SdlBackend : public Backend {
     void press(uint8_t buttons, int after_ms) override { button(buttons, true, after_ms); }
     void release(uint8_t buttons, int after_ms) override { button(buttons, false, after_ms); }
     Rgb8 shown(int x, int y) override {
-        SDL_Surface* surface = SDL_GetWindowSurface(window());
         SDL_Point point = inWindow(x, y);
-        SDL_LockSurface(surface);
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + point.y * surface->pitch;
-        Uint32 pixel = 0;
-        std::memcpy(&pixel, row + point.x * surface->format->BytesPerPixel,
-                    surface->format->BytesPerPixel);
-        SDL_UnlockSurface(surface);
-        Rgb8 colour;
-        SDL_GetRGB(pixel, surface->format, &colour.red, &colour.green, &colour.blue);
-        return colour;
+        SDL_Rect pixel{point.x, point.y, 1, 1};
+        WindowImage image = windowImage(window(), &pixel);
+        return image.pixels.empty() ? Rgb8{} : image.at(0, 0);
     }
 };
 
@@ -153,7 +156,21 @@ SDL_Window* theWindow() {
 // A frame changes only parts of the screen: some rows, and of those only some columns; rows
 // that repeat the row above over part of it, or over more than the row above changed. After
 // each, every pixel the X server shows of the window is its screen pixel through the DAC, at
-// the window's scale (the test's X server makes it 2x), and the border round it is black.
+// the window's scale, and the border round it is black: at 3x as the window opens on the
+// test's X server, and at 2x in a window with a border.
+// The largest block of memory this process shares with another (the X server).
+size_t largestSharedMemory() {
+    std::ifstream maps("/proc/self/maps");
+    size_t largest = 0;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("SYSV") == std::string::npos) continue;
+        size_t start = std::stoul(line, nullptr, 16),
+               end = std::stoul(line.substr(line.find('-') + 1), nullptr, 16);
+        largest = std::max(largest, end - start);
+    }
+    return largest;
+}
+
 TEST(SdlPresentation, EveryWindowPixelShowsItsScreenPixelAfterEachPartialFrame) {
     if (!sharedMachine) sharedMachine = std::make_unique<SdlMachine>(SdlMachine::Options{});
     SdlMachine& machine = *sharedMachine;
@@ -214,22 +231,34 @@ TEST(SdlPresentation, EveryWindowPixelShowsItsScreenPixelAfterEachPartialFrame) 
              machine.loadDac(dac, 220, 1);
          }},
     };
-    for (const Frame& frame : frames) {
-        frame.draw();
-        machine.waitRetrace();
-        WindowImage image = windowImage(theWindow());
-        if (image.pixels.empty()) GTEST_SKIP() << "the X server cannot be asked for the window";
-        int scale = std::min(image.width / kScreenWidth, image.height / kScreenHeight);
-        ASSERT_GE(scale, 2) << "the test's X server should make the window 2x";
-        int left = (image.width - kScreenWidth * scale) / 2,
-            top = (image.height - kScreenHeight * scale) / 2;
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
-                int sx = (x - left) / scale, sy = (y - top) / scale;
-                bool inside = x >= left && y >= top && sx < kScreenWidth && sy < kScreenHeight;
-                Rgb8 expected = inside ? shownColour(dac[screen.at(sx, sy)]) : Rgb8{0, 0, 0};
-                ASSERT_EQ(image.at(x, y), expected)
-                    << frame.what << ": window pixel (" << x << ", " << y << ")";
+    struct WindowSize {
+        int width, height, scale;
+    };
+    for (WindowSize size : {WindowSize{1920, 1440, 3}, WindowSize{1300, 1000, 2}}) {
+        SDL_SetWindowSize(theWindow(), size.width, size.height);
+        for (int frame = 0; frame < 10; ++frame) machine.waitRetrace();  // the new size comes
+        // Where it can, the X server scales the picture: the program holds it at 1x only.
+        if (PrivateXServer::sharesMemory) {
+            EXPECT_LE(largestSharedMemory(), size_t{4096} * 300) << "at " << size.scale << "x";
+        }
+        for (const Frame& frame : frames) {
+            frame.draw();
+            machine.waitRetrace();
+            WindowImage image = windowImage(theWindow());
+            if (image.pixels.empty()) GTEST_SKIP() << "the X server cannot be asked for the window";
+            ASSERT_EQ(image.width, size.width);
+            ASSERT_EQ(image.height, size.height);
+            int left = (image.width - kScreenWidth * size.scale) / 2,
+                top = (image.height - kScreenHeight * size.scale) / 2;
+            for (int y = 0; y < image.height; ++y) {
+                for (int x = 0; x < image.width; ++x) {
+                    int sx = (x - left) / size.scale, sy = (y - top) / size.scale;
+                    bool inside = x >= left && y >= top && sx < kScreenWidth && sy < kScreenHeight;
+                    Rgb8 expected = inside ? shownColour(dac[screen.at(sx, sy)]) : Rgb8{0, 0, 0};
+                    ASSERT_EQ(image.at(x, y), expected)
+                        << frame.what << " at " << size.scale << "x: window pixel (" << x << ", "
+                        << y << ")";
+                }
             }
         }
     }
@@ -241,6 +270,9 @@ TEST(SdlPresentation, EveryWindowPixelShowsItsScreenPixelAfterEachPartialFrame) 
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new vld::test::PrivateXServer);
+    // --without EXTENSION: the X server offers the program no such extension.
+    std::string without;
+    if (argc == 3 && std::string(argv[1]) == "--without") without = argv[2];
+    ::testing::AddGlobalTestEnvironment(new vld::test::PrivateXServer(without));
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,7 @@
 
 namespace vld::test {
 
-WindowImage windowImage(SDL_Window* window) {
+WindowImage windowImage(SDL_Window* window, const SDL_Rect* area) {
     WindowImage image;
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
@@ -16,11 +16,13 @@ WindowImage windowImage(SDL_Window* window) {
     Display* display = info.info.x11.display;
     XWindowAttributes attributes{};
     XGetWindowAttributes(display, info.info.x11.window, &attributes);
-    XImage* got = XGetImage(display, info.info.x11.window, 0, 0, attributes.width,
-                            attributes.height, AllPlanes, ZPixmap);
+    SDL_Rect asked = area ? *area : SDL_Rect{0, 0, attributes.width, attributes.height};
+    XImage* got =
+        XGetImage(display, info.info.x11.window, asked.x, asked.y, static_cast<unsigned>(asked.w),
+                  static_cast<unsigned>(asked.h), AllPlanes, ZPixmap);
     if (!got) return image;
-    image.width = attributes.width;
-    image.height = attributes.height;
+    image.width = asked.w;
+    image.height = asked.h;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             unsigned long pixel = XGetPixel(got, x, y);
@@ -32,6 +34,7 @@ WindowImage windowImage(SDL_Window* window) {
     XDestroyImage(got);
 #else
     (void)window;
+    (void)area;
 #endif
     return image;
 }
