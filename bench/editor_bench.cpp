@@ -9,6 +9,7 @@
 #include "editor/document/board.h"
 #include "editor/document/document.h"
 #include "editor/document/reel_model.h"
+#include "editor/document/reel_preview.h"
 #include "editor/files/reel_data_file.h"
 #include "editor/files/reel_png.h"
 #include "editor/files/safe_write.h"
@@ -21,6 +22,7 @@
 #include "editor/tools/flood_fill.h"
 #include "platform/data_files.h"
 #include "platform/scripted_machine.h"
+#include "platform/window_conversion.h"
 #include "reeltool/png_icons.h"
 #include "reeltool/spin_gif.h"
 #include "scroller/emulated_vga.h"
@@ -204,6 +206,40 @@ void BM_ReelFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReelFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// Two frames of the reels in full motion, one after the other, brought to a window at the
+// scale given as the window takes them: only what differs from the frame before.
+void BM_ReelFrameToWindow(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    IndexedPicture strip = reelStrip(sampleSet(), 1);
+    SpinPlan plan = planSpin({3, 7, 10});
+    std::array<Framebuffer, 2> screens;
+    for (int k = 0; k < 2; ++k) {
+        IndexedPicture view;
+        drawReelView(strip, plan, 700 + k * 1000.0 / 60, kReelPreviewScale, view);
+        for (int y = 0; y < view.height; ++y) {
+            std::copy_n(view.pixels.begin() + static_cast<std::ptrdiff_t>(y) * view.width,
+                        view.width, screens[k].row(kReelPreviewArea.y1 + y) + kReelPreviewArea.x1);
+        }
+    }
+    std::array<uint32_t, 256> dac{};
+    for (int entry = 0; entry < 256; ++entry) dac[entry] = static_cast<uint32_t>(entry * 0x010203);
+    std::vector<uint32_t> window(static_cast<size_t>(kScreenWidth * scale) * kScreenHeight * scale);
+    const WindowPixels target{reinterpret_cast<uint8_t*>(window.data()),
+                              static_cast<size_t>(kScreenWidth * scale) * 4, scale};
+    Framebuffer::Pixels shown = screens[1].pixels;
+    std::vector<WindowArea> changed;
+    const PixelRect area{kReelPreviewArea.x1, kReelPreviewArea.y1, kReelPreviewArea.x2,
+                         kReelPreviewArea.y2};
+    for (auto _ : state) {
+        for (const Framebuffer& screen : screens) {
+            changed.clear();
+            convertToWindow(screen, area, true, dac, shown, target, changed);
+        }
+        benchmark::DoNotOptimize(window.data());
+    }
+}
+BENCHMARK(BM_ReelFrameToWindow)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // A whole spin as a GIF at 50 frames a second, at the scale given; its size as a counter.
 void BM_SpinGif(benchmark::State& state) {

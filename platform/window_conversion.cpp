@@ -1,6 +1,7 @@
 #include "platform/window_conversion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace vld {
@@ -20,33 +21,56 @@ uint64_t word(const uint8_t* at) {
     return value;
 }
 
+// One bit for each word of a row's columns.
+constexpr int kMostWords = kScreenWidth / kWord + 1;
+using WordBits = std::array<uint64_t, (kMostWords + 63) / 64>;
+
+// The first word from k on whose bit is `set`; `words` when there is none.
+int nextWord(const WordBits& bits, bool set, int k, int words) {
+    while (k < words) {
+        uint64_t limb = (set ? bits[k / 64] : ~bits[k / 64]) >> (k % 64);
+        if (limb) return std::min(words, k + std::countr_zero(limb));
+        k = (k / 64 + 1) * 64;
+    }
+    return words;
+}
+
 // Calls `stretch(first, last)` for each stretch of the columns from..to where `row` differs
 // from `shown`, left to right, the first and last column of each differing.
 template <typename Stretch>
 void forEachDifferingStretch(const uint8_t* row, const uint8_t* shown, int from, int to,
                              Stretch&& stretch) {
-    int first = -1, lastWordEnd = 0;
-    auto end = [&] {
-        int last = lastWordEnd;
+    // Which words differ, a bit each, and the stretches from those bits, with no branch a
+    // word: whether the next word differs follows no pattern a branch predictor could learn,
+    // and a wrong guess a word costs more than all the comparing.
+    static_assert(kLeastGap == 2 * kWord, "a gap of one word is closed below");
+    WordBits differs{};
+    const int words = (to - from) / kWord + 1, whole = (to - from + 1) / kWord;
+    for (int k = 0; k < whole; ++k) {
+        const int x = from + k * kWord;
+        differs[k / 64] |= uint64_t{word(row + x) != word(shown + x)} << (k % 64);
+    }
+    if (whole < words) {
+        const int x = from + whole * kWord;
+        bool differ = std::memcmp(row + x, shown + x, static_cast<size_t>(to - x + 1)) != 0;
+        differs[whole / 64] |= uint64_t{differ} << (whole % 64);
+    }
+    // A word between two that differ is written with them.
+    WordBits stretches{};
+    for (size_t limb = 0; limb < differs.size(); ++limb) {
+        uint64_t before = differs[limb] << 1 | (limb > 0 ? differs[limb - 1] >> 63 : 0);
+        uint64_t after =
+            differs[limb] >> 1 | (limb + 1 < differs.size() ? differs[limb + 1] << 63 : 0);
+        stretches[limb] = differs[limb] | (before & after);
+    }
+    for (int k = nextWord(stretches, true, 0, words); k < words;) {
+        int end = nextWord(stretches, false, k, words);  // the word after the stretch
+        int first = from + k * kWord, last = std::min(to, from + end * kWord - 1);
+        while (row[first] == shown[first]) ++first;
         while (row[last] == shown[last]) --last;
         stretch(first, last);
-    };
-    for (int x = from; x <= to; x += kWord) {
-        int count = std::min(kWord, to - x + 1);
-        if (count == kWord ? word(row + x) == word(shown + x)
-                           : std::memcmp(row + x, shown + x, static_cast<size_t>(count)) == 0)
-            continue;
-        if (first >= 0 && x - lastWordEnd - 1 >= kLeastGap) {
-            end();
-            first = -1;
-        }
-        if (first < 0) {
-            first = x;
-            while (row[first] == shown[first]) ++first;
-        }
-        lastWordEnd = x + count - 1;
+        k = nextWord(stretches, true, end, words);
     }
-    if (first >= 0) end();
 }
 
 // One screen row through the DAC, each pixel widened to `Scale` window pixels; a fixed scale
