@@ -46,9 +46,14 @@ void forEachDifferingStretch(const uint8_t* row, const uint8_t* shown, int from,
     static_assert(kLeastGap == 2 * kWord, "a gap of one word is closed below");
     WordBits differs{};
     const int words = (to - from) / kWord + 1, whole = (to - from + 1) / kWord;
-    for (int k = 0; k < whole; ++k) {
-        const int x = from + k * kWord;
-        differs[k / 64] |= uint64_t{word(row + x) != word(shown + x)} << (k % 64);
+    for (int limb = 0; limb * 64 < whole; ++limb) {
+        // Gathered in a register: or-ing into the array would wait on its own store each word.
+        uint64_t bits = 0;
+        for (int k = limb * 64; k < std::min(whole, limb * 64 + 64); ++k) {
+            const int x = from + k * kWord;
+            bits |= uint64_t{word(row + x) != word(shown + x)} << (k - limb * 64);
+        }
+        differs[limb] = bits;
     }
     if (whole < words) {
         const int x = from + whole * kWord;
