@@ -139,15 +139,29 @@ int motionBlurRows(double speed_px_per_ms) {
 }
 
 void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
-                  IndexedPicture& view) {
-    view.width = kReelViewWidth_px * scale;
-    view.height = kReelViewHeight_px * scale;
-    view.pixels.assign(static_cast<size_t>(view.width) * view.height, kBackgroundColour);
+                  const PictureTarget& target) {
+    const int width = kReelViewWidth_px * scale, height = kReelViewHeight_px * scale;
+    const int shownRows = kSymbolsShown * kIconSize * scale, firstShown = kReelInset_px * scale;
+    auto rowAt = [&](int y) {
+        return target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+    };
+    // The background round the reels; what they show is drawn once, over nothing.
+    for (int y = 0; y < height; ++y) {
+        ColourIndex* row = rowAt(y);
+        if (y < firstShown || y >= firstShown + shownRows) {
+            std::fill_n(row, width, kBackgroundColour);
+            continue;
+        }
+        int x = 0;
+        for (int reel = 0; reel < kReelCount; ++reel) {
+            std::fill(row + x, row + reelLeft_px(reel) * scale, kBackgroundColour);
+            x = (reelLeft_px(reel) + kIconSize) * scale;
+        }
+        std::fill(row + x, row + width, kBackgroundColour);
+    }
     auto bar = [&](int x1, int y1, int x2, int y2, ColourIndex colour) {  // view pixels, inclusive
         for (int y = y1 * scale; y < (y2 + 1) * scale; ++y)
-            std::fill_n(
-                view.pixels.begin() + static_cast<std::ptrdiff_t>(y) * view.width + x1 * scale,
-                (x2 - x1 + 1) * scale, colour);
+            std::fill_n(rowAt(y) + x1 * scale, (x2 - x1 + 1) * scale, colour);
     };
     constexpr int right = kReelViewWidth_px - 1, bottom = kReelViewHeight_px - 1;
     bar(0, 0, right, 0, kReelFrameColour);
@@ -155,7 +169,6 @@ void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time
     bar(0, 0, 0, bottom, kReelFrameColour);
     bar(right, 0, right, bottom, kReelFrameColour);
 
-    const int shownRows = kSymbolsShown * kIconSize * scale;
     for (int reel = 0; reel < kReelCount; ++reel) {
         int top = static_cast<int>(std::lround(reelPosition(plan, reel, time_ms) * scale));
         int blur = motionBlurRows(reelSpeed(plan, reel, time_ms));
@@ -167,8 +180,7 @@ void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time
             // keeps every pixel a colour of the set.
             int stripRow = (top + row) / scale % kStripLength_px;
             stripRow -= stripRow % blur;
-            ColourIndex* out =
-                &view.pixels[static_cast<size_t>(kReelInset_px * scale + row) * view.width + left];
+            ColourIndex* out = rowAt(firstShown + row) + left;
             // Rows of one strip row follow each other: the scale's and the blur's.
             if (stripRow == aboveStripRow)
                 std::copy_n(above, kIconSize * scale, out);
@@ -180,6 +192,14 @@ void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time
         }
     }
     bar(kReelFrame_px, kPayLineY_px, right - kReelFrame_px, kPayLineY_px, kPayLineColour);
+}
+
+void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
+                  IndexedPicture& view) {
+    view.width = kReelViewWidth_px * scale;
+    view.height = kReelViewHeight_px * scale;
+    view.pixels.resize(static_cast<size_t>(view.width) * view.height);
+    drawReelView(strip, plan, time_ms, scale, {view.pixels.data(), view.width});
 }
 
 IndexedPicture reelView(const IconSet& icons, const SpinPlan& plan, double time_ms, int scale) {

@@ -83,10 +83,19 @@ struct IndexedPicture {
 // The ten icons stacked top to bottom in reel order, N x N screen pixels each.
 IndexedPicture reelStrip(const IconSet& icons, int scale);
 
-// The window with the three reels at that time, each view pixel N x N screen pixels. Frame
-// after frame, drawReelView takes the set's strip at 1x (reelStrip(icons, 1)), made once.
+// Where a picture is drawn: its top left pixel and the pixels from one row to the next.
+struct PictureTarget {
+    ColourIndex* pixels = nullptr;
+    int stride = 0;
+};
+
+// The window with the three reels at that time, each view pixel N x N screen pixels, into a
+// picture of its size or straight onto the screen. Frame after frame, drawReelView takes the
+// set's strip at 1x (reelStrip(icons, 1)), made once.
 void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
                   IndexedPicture& view);
+void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
+                  const PictureTarget& target);
 IndexedPicture reelView(const IconSet& icons, const SpinPlan& plan, double time_ms, int scale);
 
 }  // namespace vld

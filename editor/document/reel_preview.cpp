@@ -15,19 +15,6 @@ namespace {
 
 constexpr int kLeft = kReelPreviewArea.x1, kTop = kReelPreviewArea.y1;
 
-// Puts the rows of the view that differ from what the screen shows; the screen keeps the
-// record of what changed, so a frame shows only those rows.
-void showView(Editor& ed, const IndexedPicture& view) {
-    Framebuffer& screen = ed.machine.screen();
-    for (int y = 0; y < view.height; ++y) {
-        auto row = view.pixels.begin() + static_cast<std::ptrdiff_t>(y) * view.width;
-        uint8_t* shown = screen.row(kTop + y) + kLeft;
-        if (std::equal(row, row + view.width, shown)) continue;
-        std::copy(row, row + view.width, shown);
-        screen.touch(kLeft, kTop + y, kLeft + view.width - 1, kTop + y);
-    }
-}
-
 // A click (held until it is let go) or a key (both codes of an extended one) ends the show.
 // The key is the preview's alone: it is not left as the last key for the commands after it.
 bool userEnded(Editor& ed) {
@@ -50,15 +37,18 @@ void showReelPreview(Editor& ed, const ReelStops& stops) {
     ed.gfx.grabImage(kLeft, kTop, right, bottom, under);
 
     const IndexedPicture strip = reelStrip(ed.icons, 1);
-    IndexedPicture view;
+    Framebuffer& screen = ed.machine.screen();
     const uint64_t start_ms = ed.machine.now_ms();
     bool resting = false;
     do {
         if (!resting) {
             double time_ms = static_cast<double>(ed.machine.now_ms() - start_ms);
             resting = time_ms >= plan.duration_ms;
-            drawReelView(strip, plan, time_ms, kReelPreviewScale, view);
-            showView(ed, view);
+            // Straight onto the screen: the window is given only what differs from the frame
+            // before.
+            drawReelView(strip, plan, time_ms, kReelPreviewScale,
+                         {screen.row(kTop) + kLeft, kScreenWidth});
+            screen.touch(kLeft, kTop, right, bottom);
             // A frame at every retrace while they move; at rest the poll below sleeps.
             if (!resting) waitRetrace(ed);
         }
