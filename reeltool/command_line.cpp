@@ -62,6 +62,12 @@ std::string column(std::string text, size_t width) {
 
 }  // namespace
 
+std::string ReelOption::tag() const {
+    std::string text(name);
+    if (!value.empty()) text.append(" ").append(value);
+    return text;
+}
+
 const std::vector<ReelOption>& reelOptions() {
     static const std::vector<ReelOption> options = {
         {"--force", "",
@@ -170,14 +176,13 @@ std::string helpText(const std::vector<ReelCommand>& commands) {
             if (std::find(command.options.begin(), command.options.end(), option.name) ==
                 command.options.end())
                 continue;
-            takers += (takers.empty() ? "" : ", ") + std::string(command.name);
+            if (!takers.empty()) takers += ", ";
+            takers += command.name;
             ++count;
         }
         // An option most commands take needs no list of them.
         if (2 * count > commands.size()) takers.clear();
-        std::string name = std::string(option.name) +
-                           (option.value.empty() ? "" : " " + std::string(option.value));
-        text += column("  " + name, 18) + (takers.empty() ? "" : takers + ": ") +
+        text += column("  " + option.tag(), 18) + (takers.empty() ? "" : takers + ": ") +
                 std::string(option.help) + "\n";
     }
     text += "\nExit status: 0 done, 1 the job failed, 2 a usage error. See vldreel(1).\n";

@@ -38,6 +38,9 @@ struct ReelOption {
     std::string_view value;
     std::string_view help;
     void (*take)(Options& options, const std::string& value);
+
+    // As the help and the manual name it: "--name VALUE", or "--name" for a switch.
+    std::string tag() const;
 };
 
 // Every option any command takes.

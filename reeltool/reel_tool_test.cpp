@@ -106,9 +106,7 @@ TEST(ReelCommandsTest, TheManPageGivesEachFormAndOptionOfTheTable) {
     EXPECT_EQ(synopsis, forms);
 
     std::vector<std::string> options, tags;
-    for (const ReelOption& option : reelOptions())
-        options.push_back(std::string(option.name) +
-                          (option.value.empty() ? "" : " " + std::string(option.value)));
+    for (const ReelOption& option : reelOptions()) options.push_back(option.tag());
     for (const auto& block : manBlocks(page, "OPTIONS")) tags.push_back(block.front());
     EXPECT_EQ(tags, options);
 }

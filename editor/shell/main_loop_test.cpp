@@ -184,7 +184,8 @@ TEST_F(MainLoopTest, ARightPressThatEndsAPauseIsLetGoBeforeAnythingElse) {
         {"shortcuts (F1)",
          [](test::EditorScreenFixture& f) { f.machine.type(std::string("\0;", 2)).idle(); }},
         {"files (Dir)", [](test::EditorScreenFixture& f) {
-             for (int n = 1; n <= 9; ++n) test::writeFile("s" + std::to_string(n) + ".rdf", {1});
+             for (int n = 1; n <= 9; ++n)
+                 test::writeFile(std::string("s").append(std::to_string(n)).append(".rdf"), {1});
              f.clickOn(layout::kDirButton);
              f.machine.idle().idle();
          }}};
