@@ -138,37 +138,34 @@ int motionBlurRows(double speed_px_per_ms) {
     return std::min(rows, kLongestBlur);
 }
 
-void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
-                  const PictureTarget& target) {
-    const int width = kReelViewWidth_px * scale, height = kReelViewHeight_px * scale;
-    const int shownRows = kSymbolsShown * kIconSize * scale, firstShown = kReelInset_px * scale;
-    auto rowAt = [&](int y) {
-        return target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
-    };
-    // The background round the reels; what they show is drawn once, over nothing.
-    for (int y = 0; y < height; ++y) {
-        ColourIndex* row = rowAt(y);
-        if (y < firstShown || y >= firstShown + shownRows) {
-            std::fill_n(row, width, kBackgroundColour);
-            continue;
-        }
-        int x = 0;
-        for (int reel = 0; reel < kReelCount; ++reel) {
-            std::fill(row + x, row + reelLeft_px(reel) * scale, kBackgroundColour);
-            x = (reelLeft_px(reel) + kIconSize) * scale;
-        }
-        std::fill(row + x, row + width, kBackgroundColour);
-    }
-    auto bar = [&](int x1, int y1, int x2, int y2, ColourIndex colour) {  // view pixels, inclusive
-        for (int y = y1 * scale; y < (y2 + 1) * scale; ++y)
-            std::fill_n(rowAt(y) + x1 * scale, (x2 - x1 + 1) * scale, colour);
-    };
-    constexpr int right = kReelViewWidth_px - 1, bottom = kReelViewHeight_px - 1;
-    bar(0, 0, right, 0, kReelFrameColour);
-    bar(0, bottom, right, bottom, kReelFrameColour);
-    bar(0, 0, 0, bottom, kReelFrameColour);
-    bar(right, 0, right, bottom, kReelFrameColour);
+namespace {
 
+ColourIndex* rowOf(const PictureTarget& target, int y) {
+    return target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+}
+
+// A bar of view pixels, corners inclusive.
+void drawBar(const PictureTarget& target, int scale, int x1, int y1, int x2, int y2,
+             ColourIndex colour) {
+    for (int y = y1 * scale; y < (y2 + 1) * scale; ++y)
+        std::fill_n(rowOf(target, y) + x1 * scale, (x2 - x1 + 1) * scale, colour);
+}
+
+}  // namespace
+
+void drawReelWindow(int scale, const PictureTarget& target) {
+    const int width = kReelViewWidth_px * scale, height = kReelViewHeight_px * scale;
+    for (int y = 0; y < height; ++y) std::fill_n(rowOf(target, y), width, kBackgroundColour);
+    constexpr int right = kReelViewWidth_px - 1, bottom = kReelViewHeight_px - 1;
+    drawBar(target, scale, 0, 0, right, 0, kReelFrameColour);
+    drawBar(target, scale, 0, bottom, right, bottom, kReelFrameColour);
+    drawBar(target, scale, 0, 0, 0, bottom, kReelFrameColour);
+    drawBar(target, scale, right, 0, right, bottom, kReelFrameColour);
+}
+
+void drawReels(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
+               const PictureTarget& target) {
+    const int shownRows = kSymbolsShown * kIconSize * scale;
     for (int reel = 0; reel < kReelCount; ++reel) {
         int top = static_cast<int>(std::lround(reelPosition(plan, reel, time_ms) * scale));
         int blur = motionBlurRows(reelSpeed(plan, reel, time_ms));
@@ -180,7 +177,7 @@ void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time
             // keeps every pixel a colour of the set.
             int stripRow = (top + row) / scale % kStripLength_px;
             stripRow -= stripRow % blur;
-            ColourIndex* out = rowAt(firstShown + row) + left;
+            ColourIndex* out = rowOf(target, kReelInset_px * scale + row) + left;
             // Rows of one strip row follow each other: the scale's and the blur's.
             if (stripRow == aboveStripRow)
                 std::copy_n(above, kIconSize * scale, out);
@@ -191,7 +188,8 @@ void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time
             aboveStripRow = stripRow;
         }
     }
-    bar(kReelFrame_px, kPayLineY_px, right - kReelFrame_px, kPayLineY_px, kPayLineColour);
+    drawBar(target, scale, kReelFrame_px, kPayLineY_px, kReelViewWidth_px - 1 - kReelFrame_px,
+            kPayLineY_px, kPayLineColour);
 }
 
 void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
@@ -199,7 +197,9 @@ void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time
     view.width = kReelViewWidth_px * scale;
     view.height = kReelViewHeight_px * scale;
     view.pixels.resize(static_cast<size_t>(view.width) * view.height);
-    drawReelView(strip, plan, time_ms, scale, {view.pixels.data(), view.width});
+    const PictureTarget target{view.pixels.data(), view.width};
+    drawReelWindow(scale, target);
+    drawReels(strip, plan, time_ms, scale, target);
 }
 
 IndexedPicture reelView(const IconSet& icons, const SpinPlan& plan, double time_ms, int scale) {

@@ -89,13 +89,15 @@ struct PictureTarget {
     int stride = 0;
 };
 
-// The window with the three reels at that time, each view pixel N x N screen pixels, into a
-// picture of its size or straight onto the screen. Frame after frame, drawReelView takes the
-// set's strip at 1x (reelStrip(icons, 1)), made once.
+// The window with the three reels at that time, each view pixel N x N screen pixels. Frame
+// after frame, drawReelView takes the set's strip at 1x (reelStrip(icons, 1)), made once.
 void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
                   IndexedPicture& view);
-void drawReelView(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
-                  const PictureTarget& target);
+// The same in two parts, onto a picture the size of the view or straight onto the screen: the
+// window round the reels, which stays while they spin, and the reels at that time.
+void drawReelWindow(int scale, const PictureTarget& target);
+void drawReels(const IndexedPicture& strip, const SpinPlan& plan, double time_ms, int scale,
+               const PictureTarget& target);
 IndexedPicture reelView(const IconSet& icons, const SpinPlan& plan, double time_ms, int scale);
 
 }  // namespace vld

@@ -38,6 +38,8 @@ void showReelPreview(Editor& ed, const ReelStops& stops) {
 
     const IndexedPicture strip = reelStrip(ed.icons, 1);
     Framebuffer& screen = ed.machine.screen();
+    const PictureTarget onScreen{screen.row(kTop) + kLeft, kScreenWidth};
+    drawReelWindow(kReelPreviewScale, onScreen);
     const uint64_t start_ms = ed.machine.now_ms();
     bool resting = false;
     do {
@@ -46,8 +48,7 @@ void showReelPreview(Editor& ed, const ReelStops& stops) {
             resting = time_ms >= plan.duration_ms;
             // Straight onto the screen: the window is given only what differs from the frame
             // before.
-            drawReelView(strip, plan, time_ms, kReelPreviewScale,
-                         {screen.row(kTop) + kLeft, kScreenWidth});
+            drawReels(strip, plan, time_ms, kReelPreviewScale, onScreen);
             screen.touch(kLeft, kTop, right, bottom);
             // A frame at every retrace while they move; at rest the poll below sleeps.
             if (!resting) waitRetrace(ed);
