@@ -384,8 +384,11 @@ TEST(GraPictureTest, ResultCodes) {
     pcx[0] = 10;
     test::writeFile("pcx.gra", pcx);
     EXPECT_EQ(loadPicture(vga, "pcx.gra", info), kNotAPicture);
-    std::vector<uint8_t> big = picture(1);
-    big.insert(big.begin() + 130, 65000 - big.size(), 0);
+    // The header's 130 bytes, zeros, then the rest of a small picture: 65000 bytes in all.
+    const std::vector<uint8_t> small = picture(1);
+    std::vector<uint8_t> big(65000, 0);
+    std::copy_n(small.begin(), 130, big.begin());
+    std::copy(small.begin() + 130, small.end(), big.end() - (small.end() - small.begin() - 130));
     test::writeFile("big.gra", big);
     EXPECT_EQ(loadPicture(vga, "big.gra", info), kTooLarge);
     big.erase(big.begin() + 130);
