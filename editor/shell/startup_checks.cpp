@@ -26,7 +26,9 @@ std::optional<std::vector<uint8_t>> readDataFile(std::string_view name) {
     ByteFile file;
     if (!path || !file.open(*path)) return std::nullopt;
     try {
-        std::vector<uint8_t> bytes(std::min(file.size(), kLargestDataFile + 1));
+        // At most a little over 4 MiB, which a 32-bit size (the browser's) holds.
+        std::vector<uint8_t> bytes(
+            static_cast<size_t>(std::min(file.size(), kLargestDataFile + 1)));
         bytes.resize(file.read(bytes));
         return bytes;
     } catch (const IoError&) {
