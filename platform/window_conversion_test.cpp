@@ -168,5 +168,33 @@ TEST(WindowConversionTest, OnlyThePixelsThatDifferAreWrittenAndReported) {
     EXPECT_TRUE(w.areas.empty());
 }
 
+// Within a row the words that differ are written in stretches: neighbours and a word between
+// two that differ together, two equal words or more apart; this holds across the 64th word of
+// the row (column 512) and up to a right edge in the middle of a word, past which nothing is
+// looked at.
+TEST(WindowConversionTest, ARowIsWrittenInStretchesOfTheWordsThatDiffer) {
+    WindowFixture w(1, 0);
+    w.convert({0, 0, kScreenWidth - 1, kScreenHeight - 1}, false);
+    for (int x = 0; x < kScreenWidth; ++x) w.of(x, 7) = kUntouched;
+    // Words 63 and 64 (one stretch), 66 (after one equal word: the same stretch), 69 (after two:
+    // a stretch of its own).
+    for (int x : {507, 514, 530, 555}) w.screen.row(7)[x] = 5;
+    w.screen.touchAll();
+    w.convertDirty();
+    for (int x : {507, 514, 530, 555}) EXPECT_EQ(w.of(x, 7), w.dac[5]) << "column " << x;
+    for (int x = 508; x < 530; ++x)
+        EXPECT_EQ(w.of(x, 7), w.dac[w.screen.at(x, 7)]) << "column " << x;
+    for (int x : {506, 531, 540, 554, 556}) EXPECT_EQ(w.of(x, 7), kUntouched) << "column " << x;
+    ASSERT_EQ(w.areas.size(), 1u);
+    EXPECT_EQ(w.areas[0].x, 507);
+    EXPECT_EQ(w.areas[0].width, 555 - 507 + 1);
+
+    // A change just past the right edge, in the edge's word, is not this frame's.
+    w.screen.row(9)[519] = 6;
+    w.convert({0, 9, 518, 9}, true);
+    EXPECT_TRUE(w.areas.empty());
+    EXPECT_EQ(w.shown[9 * kScreenWidth + 519], 0);
+}
+
 }  // namespace
 }  // namespace vld
