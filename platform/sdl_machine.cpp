@@ -445,18 +445,29 @@ bool SdlMachine::pumpEvents(int32_t wait_ms) {
     }
     InsideSdl waiting;
     SDL_Event event;
+    // What SDL has taken from the display already, without asking the display again.
+    auto queued = [&event] {
+        return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    };
+    // A frame polls several times within microseconds (the retrace, the mouse, the keyboard),
+    // and each look at the display costs SDL a handful of system calls: it is looked at once
+    // in that time, and the polls after take what that look brought.
+    const uint64_t now = now_us();
+    const bool lookAtDisplay = wait_ms != 0 || now - lastLook_us_ >= kLeastLookInterval_us;
+    if (lookAtDisplay) lastLook_us_ = now;
     bool got = wait_ms == kForever ? waitForEvent(event)
                : wait_ms > 0       ? SDL_WaitEventTimeout(&event, wait_ms) != 0
-                                   : SDL_PollEvent(&event) != 0;
+               : lookAtDisplay     ? SDL_PollEvent(&event) != 0
+                                   : queued();
     // A wake from a signal is no input; what it stands for is looked at below and by the poll.
-    if (got && event.type == SDL_USEREVENT) got = SDL_PollEvent(&event) != 0;
+    if (got && event.type == SDL_USEREVENT) got = queued();
     if (int signal = terminateSignal.exchange(0)) throw TerminateRequest{signal};
     bool any = false;
     while (got) {
         handleEvent(event);
         any = true;
         idle_.tookInput(now_us());
-        got = SDL_PollEvent(&event) != 0;
+        got = queued();
     }
     return any;
 }

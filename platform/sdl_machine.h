@@ -134,6 +134,9 @@ class SdlMachine : public Machine {
 
     uint64_t start_us_ = 0;
     uint64_t lastPresent_us_ = 0;
+    // Polls closer together than this take the events of the last look at the display.
+    static constexpr uint64_t kLeastLookInterval_us = 1000;
+    uint64_t lastLook_us_ = 0;
     IdlePolicy idle_;
 
     MouseReading mouse_{};  // where the pointer is and which buttons are down, as events say
