@@ -27,6 +27,10 @@ struct X11ScaledPicture::Server {
     XImage* image = nullptr;
     Pixmap pixmap = 0;
     bool pixmapShared = false;  // the pixmap is the shared memory itself, not a copy of it
+    // A pixel put from the picture after each frame's requests, which read the picture: its
+    // completion event says the server is done with them.
+    Pixmap receipt = 0;
+    unsigned long receiptRequest = 0;  // the last frame's put, as Xlib numbers requests
     GC gc = nullptr;
     Picture source = 0, target = 0;
     int scale = 1, offsetX = 0, offsetY = 0, windowWidth = 0, windowHeight = 0;
@@ -77,6 +81,7 @@ X11ScaledPicture::Server::~Server() {
     if (target) XRenderFreePicture(display, target);
     if (gc) XFreeGC(display, gc);
     if (pixmap) XFreePixmap(display, pixmap);
+    if (receipt) XFreePixmap(display, receipt);
     if (attached) XShmDetach(display, &segment);
     if (image) {
         image->data = nullptr;  // the segment's, not Xlib's to free
@@ -134,6 +139,7 @@ std::unique_ptr<X11ScaledPicture> X11ScaledPicture::make(SDL_Window* window, int
                          ? XShmCreatePixmap(display, server->window, server->image->data,
                                             &server->segment, wide, high, 24)
                          : XCreatePixmap(display, server->window, wide, high, 24);
+    server->receipt = XCreatePixmap(display, server->window, 1, 1, 24);
     server->gc = XCreateGC(display, server->pixmap, 0, nullptr);
     server->source = XRenderCreatePicture(display, server->pixmap, pictureFormat, 0, nullptr);
     server->target = XRenderCreatePicture(display, server->window, windowFormat, 0, nullptr);
@@ -143,9 +149,15 @@ std::unique_ptr<X11ScaledPicture> X11ScaledPicture::make(SDL_Window* window, int
     return std::unique_ptr<X11ScaledPicture>(new X11ScaledPicture(std::move(server)));
 }
 
-WindowPixels X11ScaledPicture::pixels() const {
-    return {reinterpret_cast<uint8_t*>(server_->image->data),
-            static_cast<size_t>(server_->image->bytes_per_line)};
+WindowPixels X11ScaledPicture::pixels() {
+    // A pump of events between frames has taken the completion in by now, unless the server
+    // is slow or nothing pumped: then the program waits for the server here. (Request numbers
+    // wrap around; their difference does not.)
+    Server& s = *server_;
+    if (static_cast<long>(LastKnownRequestProcessed(s.display) - s.receiptRequest) < 0)
+        XSync(s.display, False);
+    return {reinterpret_cast<uint8_t*>(s.image->data),
+            static_cast<size_t>(s.image->bytes_per_line)};
 }
 
 void X11ScaledPicture::layOut(int scale, int offsetX, int offsetY, int windowWidth,
@@ -189,8 +201,11 @@ void X11ScaledPicture::show(const std::vector<WindowArea>& areas, bool borders) 
         const XRenderColor black{0, 0, 0, 0xffff};
         XRenderFillRectangles(s.display, PictOpSrc, s.target, &black, strips, 4);
     }
-    // Until the server has read the picture it must not be written again.
-    XSync(s.display, False);
+    // Until the server has read the picture it must not be written again (pixels); a wait
+    // for its answer here would cost a round trip a frame.
+    s.receiptRequest = NextRequest(s.display);
+    XShmPutImage(s.display, s.receipt, s.gc, s.image, 0, 0, 0, 0, 1, 1, True);
+    XFlush(s.display);
 }
 
 #else
@@ -200,7 +215,7 @@ struct X11ScaledPicture::Server {};
 std::unique_ptr<X11ScaledPicture> X11ScaledPicture::make(SDL_Window*, int, int) {
     return nullptr;
 }
-WindowPixels X11ScaledPicture::pixels() const {
+WindowPixels X11ScaledPicture::pixels() {
     return {};
 }
 void X11ScaledPicture::layOut(int, int, int, int, int) {}

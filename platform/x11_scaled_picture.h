@@ -22,14 +22,15 @@ class X11ScaledPicture {
     X11ScaledPicture(const X11ScaledPicture&) = delete;
     X11ScaledPicture& operator=(const X11ScaledPicture&) = delete;
 
-    // Where the picture is written: 32-bit 0x00RRGGBB pixels, at scale 1 from (0, 0).
-    WindowPixels pixels() const;
+    // Where the picture is written: 32-bit 0x00RRGGBB pixels, at scale 1 from (0, 0). Once the
+    // server has read what was last shown.
+    WindowPixels pixels();
     // The picture shown at `scale` from (offsetX, offsetY) of a window this large; only at a
     // scale the server draws exactly (serverScalesExactly).
     void layOut(int scale, int offsetX, int offsetY, int windowWidth, int windowHeight);
     // Hands the server the areas of the picture (in picture pixels) and has it draw them into
-    // the window; with `borders` it paints the rest of the window black too. Returns once the
-    // server has them, so the picture can be written again.
+    // the window; with `borders` it paints the rest of the window black too. Returns without
+    // waiting for the server.
     void show(const std::vector<WindowArea>& areas, bool borders);
 
   private:

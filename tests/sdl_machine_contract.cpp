@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +49,7 @@ class PrivateXServer : public ::testing::Environment {
             _exit(127);
         }
         close(pipeFds[1]);
+        serverPid = pid_;
         std::string number;
         char c;
         while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
@@ -66,6 +68,7 @@ class PrivateXServer : public ::testing::Environment {
     }
     static inline bool running = false;
     static inline bool sharesMemory = true;  // offers MIT-SHM
+    static inline pid_t serverPid = -1;
 
   private:
     std::string without_;
@@ -262,6 +265,37 @@ TEST(SdlPresentation, EveryWindowPixelShowsItsScreenPixelAfterEachPartialFrame) 
             }
         }
     }
+    machine.closeDisplay();
+}
+
+// A frame is handed to the X server without waiting for its answer, which would cost a round
+// trip each frame: a server that does not answer (here: stopped) holds up no frame whose
+// requests fit in the connection.
+TEST(SdlPresentation, AFrameIsHandedOverWithoutWaitingForTheServer) {
+    // SDL's own window surface waits for the server after each update.
+    if (!PrivateXServer::sharesMemory) GTEST_SKIP() << "the window's surface is drawn into";
+    if (!sharedMachine) sharedMachine = std::make_unique<SdlMachine>(SdlMachine::Options{});
+    SdlMachine& machine = *sharedMachine;
+    ASSERT_TRUE(machine.openDisplay());
+    Framebuffer& screen = machine.screen();
+    screen.touchAll();
+    machine.waitRetrace();
+    machine.delayMs(100);  // the server's answers to that frame come in
+
+    std::atomic<bool> shown{false}, heldUp{false};
+    kill(PrivateXServer::serverPid, SIGSTOP);
+    std::thread resume([&] {
+        for (int waited_ms = 0; waited_ms < 3000 && !shown.load(); waited_ms += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        heldUp.store(!shown.load());
+        kill(PrivateXServer::serverPid, SIGCONT);
+    });
+    screen.row(10)[10] = static_cast<uint8_t>(screen.row(10)[10] + 1);
+    screen.touch(10, 10, 10, 10);
+    machine.waitRetrace();
+    shown.store(true);
+    resume.join();
+    EXPECT_FALSE(heldUp.load()) << "the frame waited for the stopped X server";
     machine.closeDisplay();
 }
 
