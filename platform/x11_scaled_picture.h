@@ -22,8 +22,8 @@ class X11ScaledPicture {
     X11ScaledPicture(const X11ScaledPicture&) = delete;
     X11ScaledPicture& operator=(const X11ScaledPicture&) = delete;
 
-    // Where the picture is written: 32-bit 0x00RRGGBB pixels, at scale 1 from (0, 0). Once the
-    // server has read what was last shown.
+    // Where the picture is written: 32-bit 0x00RRGGBB pixels, at scale 1 from (0, 0). Waits, if
+    // need be, until the server has read what was last shown.
     WindowPixels pixels();
     // The picture shown at `scale` from (offsetX, offsetY) of a window this large; only at a
     // scale the server draws exactly (serverScalesExactly).
