@@ -32,6 +32,15 @@ fail() {
   exit 1
 }
 
+# Once, in a full parallel run, the editor found no display on the number the server had just
+# named: the program starts only once the server answers a client, and when it never does the
+# failure says so instead of blaming the program.
+for _ in $(seq 1 40); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.25
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
+
 # Waits for the program's window and remembers where its 640 x 480 screen is.
 wait_for_window() {
   window=$(timeout 20 xdotool search --sync --name "$1" | head -n 1) || fail "no window named $1"
