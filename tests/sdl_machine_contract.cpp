@@ -156,11 +156,6 @@ SDL_Window* theWindow() {
     return nullptr;
 }
 
-// A frame changes only parts of the screen: some rows, and of those only some columns; rows
-// that repeat the row above over part of it, or over more than the row above changed. After
-// each, every pixel the X server shows of the window is its screen pixel through the DAC, at
-// the window's scale, and the border round it is black: at 3x as the window opens on the
-// test's X server, and at 2x in a window with a border.
 // The largest block of memory this process shares with another (the X server).
 size_t largestSharedMemory() {
     std::ifstream maps("/proc/self/maps");
@@ -174,6 +169,11 @@ size_t largestSharedMemory() {
     return largest;
 }
 
+// A frame changes only parts of the screen: some rows, and of those only some columns; rows
+// that repeat the row above over part of it, or over more than the row above changed. After
+// each, every pixel the X server shows of the window is its screen pixel through the DAC, at
+// the window's scale, and the border round it is black: at 3x as the window opens on the
+// test's X server, and at 2x in a window with a border.
 TEST(SdlPresentation, EveryWindowPixelShowsItsScreenPixelAfterEachPartialFrame) {
     if (!sharedMachine) sharedMachine = std::make_unique<SdlMachine>(SdlMachine::Options{});
     SdlMachine& machine = *sharedMachine;
